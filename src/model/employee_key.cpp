@@ -1,0 +1,55 @@
+#include "model/employee_key.h"
+
+#include "model/names.h"
+#include "platform/base/text.h"
+
+namespace korvel {
+
+EmployeeKey EmployeeKey::of(ConstRow row)
+{
+    return {row.text(col::name).trimmed(), row.text(col::number).trimmed()};
+}
+
+EmployeeKey EmployeeKey::typed(const QString& name, const QString& number)
+{
+    return {cut_to_width(name.trimmed(), name_width).trimmed(),
+            cut_to_width(number.trimmed(), number_width).trimmed()};
+}
+
+void EmployeeKey::write_to(Row row) const
+{
+    row.set(col::name, name);
+    row.set(col::number, number);
+}
+
+size_t qHash(const EmployeeKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.name, key.number);
+}
+
+Filter of_employee(const EmployeeKey& key)
+{
+    return where(col::name, key.name) & where(col::number, key.number);
+}
+
+KeyIndex::KeyIndex(const Table& table)
+{
+    rows_.reserve(table.size());
+    for (const ConstRow row : table)
+        add(row);
+}
+
+std::optional<int> KeyIndex::first(const EmployeeKey& key) const
+{
+    const std::vector<int>& rows = all(key);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+const std::vector<int>& KeyIndex::all(const EmployeeKey& key) const
+{
+    static const std::vector<int> none;
+    const auto found = rows_.constFind(key);
+    return found == rows_.cend() ? none : *found;
+}
+
+} // namespace korvel

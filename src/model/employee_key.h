@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/tables/filter.h"
+#include "platform/tables/table.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvel {
+
+inline constexpr int name_width = 20;
+inline constexpr int number_width = 10;
+inline constexpr int category_width = 20;
+
+/// Who a row belongs to. Neither the name nor the number is unique by itself.
+struct EmployeeKey {
+    QString name;
+    QString number;
+
+    static EmployeeKey of(ConstRow row);
+    /// From the operator's input, cut as the tables will cut it.
+    static EmployeeKey typed(const QString& name, const QString& number);
+
+    void write_to(Row row) const;
+
+    bool operator==(const EmployeeKey&) const = default;
+};
+
+size_t qHash(const EmployeeKey& key, size_t seed = 0);
+
+Filter of_employee(const EmployeeKey& key);
+
+/// Finds the rows of an employee without a scan. It holds until rows of the table are moved or removed.
+class KeyIndex {
+public:
+    explicit KeyIndex(const Table& table);
+
+    /// The first row in physical order, which is the one that every lookup means.
+    std::optional<int> first(const EmployeeKey& key) const;
+    const std::vector<int>& all(const EmployeeKey& key) const;
+    bool contains(const EmployeeKey& key) const { return rows_.contains(key); }
+
+    /// For a row appended since.
+    void add(ConstRow row) { rows_[EmployeeKey::of(row)].push_back(row.index()); }
+
+private:
+    QHash<EmployeeKey, std::vector<int>> rows_;
+};
+
+} // namespace korvel

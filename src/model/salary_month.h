@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/tables/database.h"
+
+#include <optional>
+
+namespace korvel {
+
+/// A pay period. Month 13 is an extra one after the twelfth.
+struct SalaryMonth {
+    static constexpr int extra = 13;
+
+    int year = 0;
+    int month = 0;
+
+    /// From its text; a part without digits reads as 0.
+    static SalaryMonth of(const QString& text);
+
+    /// The `salary_month_text`, such as 2014年03月. Text order is time order.
+    QString text() const;
+
+    /// Month 12 comes before month 13 and also before month 01 of the next year.
+    SalaryMonth previous() const;
+
+    auto operator<=>(const SalaryMonth&) const = default;
+};
+
+/// The rows of a month-keyed table that belong to a month, to a range of months, or to a year.
+Filter in_month(const QString& month);
+Filter in_months(const QString& first, const QString& last);
+Filter in_year(int year);
+
+/// The months of which the table has rows, earliest first.
+QStringList stored_months(const Database& database, const QString& table);
+
+/// A calendar date as the tables keep it in text. It need not exist in the calendar.
+struct CnDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    /// From its text; a part without digits reads as 0.
+    static CnDate of(const QString& text);
+    static CnDate of(QDate date) { return {date.year(), date.month(), date.day()}; }
+
+    /// The `cn_date_text`, such as 1985年03月07日.
+    QString text() const;
+
+    bool operator==(const CnDate&) const = default;
+};
+
+} // namespace korvel

@@ -1,0 +1,80 @@
+#include "model/session.h"
+
+#include "model/employee_key.h"
+#include "model/items.h"
+#include "model/names.h"
+#include "model/salary_month.h"
+#include "model/schema.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace korvel {
+namespace {
+
+/// The file appears only when it is complete, so a first start that was cut short can be repeated.
+void create_file(const QString& file, const std::function<void(Database&)>& fill)
+{
+    const QString draft = file + ".new";
+    QFile::remove(draft);
+    QFile::remove(draft + "-journal");
+    {
+        Database database(draft, Database::Open::or_create);
+        fill(database);
+    }
+    if (!QFile::rename(draft, file))
+        throw std::runtime_error("cannot create " + file.toStdString());
+}
+
+} // namespace
+
+Session::Session(const QDir& program_folder)
+    : gzdygsxzbl1(stored_print_format(program_folder)),
+      gzdygdzk({Column::text(col::serial, 10), Column::text(col::name, name_width)}),
+      program_folder_(program_folder.absolutePath())
+{
+    if (!data_folder().exists(container_file))
+        create_data_folder();
+    open_tables();
+    features = flag_record(database());
+}
+
+void Session::open_tables()
+{
+    database_.emplace(data_folder().filePath(container_file));
+    database().attach(data_folder().filePath(settings_file));
+    if (!has_shipped_tables(database()))
+        throw std::runtime_error("the container lacks one of its tables");
+    upgrade_schema_at_start(database());
+    gz_qjblsds = has_income_tax(salary_columns());
+}
+
+Table Session::month_rows(const QString& table, const QStringList& columns) const
+{
+    return database().load(table, in_month(gz_qjbl1), columns);
+}
+
+Table Session::salary_rows(const QStringList& columns) const
+{
+    return month_rows(tables::korvelgz, columns);
+}
+
+Columns Session::salary_columns() const
+{
+    return database().columns(tables::korvelgz);
+}
+
+void Session::create_data_folder() const
+{
+    const QDir folder = data_folder();
+    folder.mkpath(".");
+    if (!folder.exists(settings_file)) {
+        create_file(folder.filePath(settings_file), [&](Database& settings) {
+            settings.replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
+        });
+    }
+    create_file(folder.filePath(container_file), create_shipped_tables);
+}
+
+} // namespace korvel

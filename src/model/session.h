@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/settings.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace korvel {
+
+/// The files of the data folder.
+inline const QString container_file = "korvelcx.db";
+inline const QString settings_file = "dengluma.db";
+
+/// One run of the program: its open tables and the few values that all windows share.
+class Session {
+public:
+    /// Opens the data folder; on the first start it is created. Damaged data is thrown, never replaced.
+    explicit Session(const QDir& program_folder);
+
+    const QDir& program_folder() const { return program_folder_; }
+    QDir data_folder() const { return {program_folder_.filePath("datas")}; }
+
+    /// The container, with the settings table attached.
+    Database& database() { return database_.value(); }
+    const Database& database() const { return database_.value(); }
+
+    /// For steps that replace the files themselves. Opening repeats the table steps of start-up.
+    void close_tables() { database_.reset(); }
+    void open_tables();
+
+    /// The rows of the salary month in a month-keyed table, with the named columns or with all.
+    Table month_rows(const QString& table, const QStringList& columns = {}) const;
+    Table salary_rows(const QStringList& columns = {}) const;
+    Columns salary_columns() const;
+
+    QString gz_qjbl1;        ///< the salary month; empty until it is confirmed, then fixed
+    bool gz_qjblsds = false; ///< the salary table has the income-tax item
+    QString gzdygsxzbl1;     ///< the print format, "001" to "005"
+    Features features;
+    Table gzdygdzk; ///< the staging table: the view that any window built last
+
+private:
+    void create_data_folder() const;
+
+    QDir program_folder_;
+    std::optional<Database> database_;
+};
+
+} // namespace korvel

@@ -1,0 +1,80 @@
+#include "model/staff_archive.h"
+
+#include "model/employee_key.h"
+#include "model/names.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace korvel {
+namespace {
+
+constexpr int longest_name = 10;
+
+Columns archive_layout(Columns staff_columns)
+{
+    QStringList taken;
+    for (Column& column : staff_columns) {
+        if (const QString cut = archive_column_name(column.name); !taken.contains(cut))
+            column.name = cut;
+        taken << column.name;
+    }
+    return staff_columns;
+}
+
+/// The staff under the archive's columns. They are matched by name, so that an item deleted from the staff
+/// table cannot shift the values after it into the wrong columns.
+Table archive_rows(const Table& staff, const Columns& archive_columns)
+{
+    Table rows = Table(archive_columns);
+    const Table renamed(archive_layout(staff.columns()));
+    std::vector<std::pair<int, int>> staff_to_archive;
+    for (int to = 0; to < rows.column_count(); ++to) {
+        if (const auto from = renamed.find_column(archive_columns[to].name))
+            staff_to_archive.emplace_back(*from, to);
+    }
+    for (const ConstRow employee : staff) {
+        const Row row = rows.append();
+        for (const auto& [from, to] : staff_to_archive)
+            row.set(to, employee.value(from));
+    }
+    return rows;
+}
+
+bool ends_with(const Table& archive, const Table& rows)
+{
+    const int offset = archive.size() - rows.size();
+    return offset >= 0 && std::ranges::all_of(rows, [&](ConstRow row) {
+               for (int column = 0; column < rows.column_count(); ++column) {
+                   if (row.value(column) != archive[offset + row.index()].value(column))
+                       return false;
+               }
+               return true;
+           });
+}
+
+} // namespace
+
+QString archive_column_name(const QString& staff_column)
+{
+    return cut_to_width(staff_column, longest_name);
+}
+
+void sync_staff_archive(Database& database)
+{
+    const Table staff = database.load(tables::korvelry);
+    database.transaction([&] {
+        if (!database.has_table(tables::korvygcd))
+            database.create_table(tables::korvygcd, archive_layout(staff.columns()));
+        Table archive = database.load(tables::korvygcd);
+        const Table present = archive_rows(staff, archive.columns());
+        if (ends_with(archive, present))
+            return;
+        const KeyIndex employed(staff);
+        archive.remove_if([&](ConstRow row) { return employed.contains(EmployeeKey::of(row)); });
+        archive.append_rows(present);
+        database.save(archive);
+    });
+}
+
+} // namespace korvel

@@ -1,0 +1,61 @@
+#include "platform/tables/column.h"
+
+#include "platform/base/refusal.h"
+#include "platform/base/text.h"
+
+#include <QRegularExpression>
+
+namespace korvel {
+
+QString display_text(const Value& value)
+{
+    struct {
+        QString operator()(const QString& text) const { return text; }
+        QString operator()(Decimal number) const { return number.text(); }
+        QString operator()(bool ticked) const { return ticked ? "√" : ""; }
+        QString operator()(QDate date) const { return date.toString("yyyy.MM.dd"); }
+        QString operator()(const QDateTime& time) const { return time.toString("yyyy.MM.dd HH:mm:ss"); }
+    } const as_text;
+    return std::visit(as_text, value);
+}
+
+bool Column::fits(Decimal number) const
+{
+    if (number.decimals() > decimals)
+        number = number.rounded(decimals);
+    const int digits = whole_digits() - (number.units() < 0 ? 1 : 0);
+    return digits > Decimal::max_decimals || qAbs(number.whole_part()) < power_of_ten(qMax(digits, 0));
+}
+
+QString Column::fitted(const QString& text) const
+{
+    if (type != ColumnType::text)
+        return text;
+    QString kept = cut_to_width(text, width);
+    while (kept.endsWith(u' '))
+        kept.chop(1);
+    return kept;
+}
+
+Decimal Column::fitted(Decimal number) const
+{
+    if (!fits(number))
+        throw Refusal(QString("数值 %1 太大，超出了【%2】能够保存的范围！").arg(number.text(), heading()));
+    return number.rounded(decimals);
+}
+
+QStringList names_of(const Columns& columns)
+{
+    QStringList names;
+    for (const Column& column : columns)
+        names << column.name;
+    return names;
+}
+
+bool is_valid_column_name(const QString& name)
+{
+    static const QRegularExpression valid(R"(\A[\p{L}〇_][\p{L}\p{N}_]*\z)");
+    return valid.match(name).hasMatch();
+}
+
+} // namespace korvel

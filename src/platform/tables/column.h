@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/base/decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+namespace korvel {
+
+enum class ColumnType { text, number, logical, date, date_time, long_text };
+
+/// The content of one cell. An empty date is an invalid `QDate`.
+using Value = std::variant<QString, Decimal, bool, QDate, QDateTime>;
+
+/// As the operator reads it: 12.50, 2014.10.05, 2014.10.05 08:30:00, and √ for true.
+QString display_text(const Value& value);
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::text;
+    int width = 0; ///< bytes of a text; positions of a number, its sign and point included
+    int decimals = 0;
+    QString caption; ///< what grids and outputs show in place of the name; not stored
+
+    static Column text(const QString& name, int width) { return {name, ColumnType::text, width}; }
+    static Column number(const QString& name, int width, int decimals)
+    {
+        return {name, ColumnType::number, width, decimals};
+    }
+    /// Money: 16 positions, two of them decimals.
+    static Column amount(const QString& name) { return number(name, 16, 2); }
+    static Column logical(const QString& name) { return {name, ColumnType::logical}; }
+    static Column date(const QString& name) { return {name, ColumnType::date}; }
+    static Column date_time(const QString& name) { return {name, ColumnType::date_time}; }
+    static Column long_text(const QString& name) { return {name, ColumnType::long_text}; }
+
+    Column captioned(const QString& text) const { return {name, type, width, decimals, text}; }
+    const QString& heading() const { return caption.isEmpty() ? name : caption; }
+
+    bool is_number() const { return type == ColumnType::number; }
+    bool is_text() const { return type == ColumnType::text || type == ColumnType::long_text; }
+    /// Names are compared without regard to letter case.
+    bool is_named(QStringView other) const { return name.compare(other, Qt::CaseInsensitive) == 0; }
+
+    /// Digits that a positive number can have before its point.
+    int whole_digits() const { return decimals > 0 ? width - decimals - 1 : width; }
+    bool fits(Decimal number) const;
+
+    /// The text as this column keeps it: cut to the width, without trailing blanks.
+    QString fitted(const QString& text) const;
+    /// The number as this column keeps it: rounded. Throws a `Refusal` when it is too large.
+    Decimal fitted(Decimal number) const;
+
+    bool operator==(const Column&) const = default;
+};
+
+using Columns = QList<Column>;
+
+QStringList names_of(const Columns& columns);
+
+/// Chinese characters, letters, digits and underscores, not beginning with a digit.
+bool is_valid_column_name(const QString& name);
+
+} // namespace korvel

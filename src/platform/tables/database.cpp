@@ -1,0 +1,176 @@
+// The connection, transactions and table layouts. Rows are read and written in database_rows.cpp.
+#include "platform/tables/database.h"
+
+#include "platform/tables/sql.h"
+
+#include <stdexcept>
+
+namespace korvel {
+namespace {
+
+using sql::quoted;
+
+int open_flags(Database::Open mode)
+{
+    if (mode == Database::Open::read_only)
+        return SQLite::OPEN_READONLY;
+    return SQLite::OPEN_READWRITE | (mode == Database::Open::or_create ? SQLite::OPEN_CREATE : 0);
+}
+
+QString create_statement(const QString& table, const Columns& columns)
+{
+    QStringList definitions{"_id INTEGER PRIMARY KEY AUTOINCREMENT", "_pos INTEGER"};
+    for (const Column& column : columns)
+        definitions << sql::definition(column);
+    return QString("CREATE TABLE %1 (%2)").arg(quoted(table), definitions.join(", "));
+}
+
+QStringList index_statements(const SQLite::Database& connection, const QString& table)
+{
+    auto query =
+        sql::prepare(connection, "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
+    sql::bind_text(query, 1, table);
+    QStringList statements;
+    while (query.executeStep())
+        statements << sql::text_at(query, 0);
+    return statements;
+}
+
+} // namespace
+
+Database::Database(const QString& file, Open mode)
+    : connection_(std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode)))
+{
+    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+}
+
+Database::~Database() = default;
+
+void Database::attach(const QString& file)
+{
+    const QString schema = QString("attached%1").arg(++attached_);
+    auto statement = sql::prepare(*connection_, "ATTACH ? AS " + schema);
+    sql::bind_text(statement, 1, file);
+    statement.exec();
+    execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
+}
+
+Database::Transaction::Transaction(Database& database) : database_(database)
+{
+    if (database_.depth_ == 0)
+        database_.execute("BEGIN");
+    ++database_.depth_;
+}
+
+Database::Transaction::~Transaction()
+{
+    // After some failures SQLite has rolled back by itself, so this one may fail.
+    if (--database_.depth_ == 0 && !committed_)
+        database_.connection_->tryExec("ROLLBACK");
+}
+
+void Database::Transaction::commit()
+{
+    if (database_.depth_ == 1)
+        database_.execute("COMMIT");
+    committed_ = true;
+}
+
+qint64 Database::revision() const
+{
+    return connection_->getTotalChanges();
+}
+
+bool Database::has_table(const QString& table) const
+{
+    auto query = sql::prepare(*connection_, "SELECT 1 FROM pragma_table_info(?)");
+    sql::bind_text(query, 1, table);
+    return query.executeStep();
+}
+
+void Database::create_table(const QString& table, const Columns& columns, const QString& indexed)
+{
+    transaction([&] {
+        execute(create_statement(table, columns));
+        if (indexed.isEmpty())
+            return;
+        execute(QString("CREATE INDEX %1 ON %2 (%3, _pos)")
+                    .arg(quoted(table + "_by_key"), quoted(table), quoted(indexed)));
+        execute(QString("CREATE INDEX %1 ON %2 (_pos)").arg(quoted(table + "_by_pos"), quoted(table)));
+    });
+}
+
+void Database::drop_table(const QString& table)
+{
+    execute("DROP TABLE IF EXISTS " + quoted(table));
+}
+
+Columns Database::columns(const QString& table) const
+{
+    auto query = sql::prepare(*connection_, "SELECT name, type FROM pragma_table_info(?) "
+                                            "WHERE name NOT IN ('_id', '_pos') ORDER BY cid");
+    sql::bind_text(query, 1, table);
+    Columns columns;
+    while (query.executeStep())
+        columns << sql::column_of(sql::text_at(query, 0), sql::text_at(query, 1));
+    if (columns.isEmpty())
+        throw std::runtime_error("no table " + table.toStdString());
+    return columns;
+}
+
+bool Database::has_column(const QString& table, const QString& column) const
+{
+    return names_of(columns(table)).contains(column, Qt::CaseInsensitive);
+}
+
+void Database::add_columns(const QString& table, const Columns& columns)
+{
+    QStringList present = names_of(this->columns(table));
+    transaction([&] {
+        for (const Column& column : columns) {
+            if (present.contains(column.name, Qt::CaseInsensitive))
+                continue;
+            execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), sql::definition(column)));
+            present << column.name;
+        }
+    });
+}
+
+void Database::drop_columns(const QString& table, const QStringList& names)
+{
+    QStringList kept = names_of(columns(table));
+    kept.removeIf([&](const QString& name) { return names.contains(name, Qt::CaseInsensitive); });
+    rearrange_columns(table, kept);
+}
+
+void Database::rearrange_columns(const QString& table, const QStringList& names)
+{
+    const Columns present = columns(table);
+    Columns wanted;
+    for (const QString& name : names)
+        wanted << sql::find_column(present, name);
+    if (wanted == present)
+        return;
+
+    const QString successor = table + "_rearranged";
+    const QStringList indexes = index_statements(*connection_, table);
+    transaction([&] {
+        execute(create_statement(successor, wanted));
+        // The identities of deleted rows stay used.
+        execute(QString("INSERT INTO sqlite_sequence SELECT '%1', seq FROM sqlite_sequence WHERE name = '%2'")
+                    .arg(successor, table));
+        execute(QString("INSERT INTO %1 SELECT _id, _pos, %2 FROM %3")
+                    .arg(quoted(successor), sql::quoted_list(names), quoted(table)));
+        drop_table(table);
+        execute(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(successor), quoted(table)));
+        for (const QString& index : indexes)
+            execute(index);
+    });
+}
+
+void Database::execute(const QString& sql)
+{
+    connection_->exec(sql.toStdString());
+}
+
+} // namespace korvel

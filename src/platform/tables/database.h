@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/tables/filter.h"
+#include "platform/tables/table.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace SQLite {
+class Database;
+}
+
+namespace korvel {
+
+/// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
+/// function is atomic; `transaction` makes several of them one. Failures are thrown.
+class Database {
+public:
+    enum class Open { existing, or_create, read_only };
+
+    explicit Database(const QString& file, Open mode = Open::existing);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    /// Makes the tables of another existing file usable here. A transaction then spans both files.
+    void attach(const QString& file);
+
+    /// Runs the step and commits what it wrote, or, when it throws, nothing of it. Inside another
+    /// transaction it becomes part of that one.
+    template <std::invocable Step>
+    auto transaction(Step&& step)
+    {
+        Transaction running(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Step>>) {
+            step();
+            running.commit();
+        } else {
+            auto result = step();
+            running.commit();
+            return result;
+        }
+    }
+    bool in_transaction() const { return depth_ > 0; }
+
+    /// Grows whenever rows are written.
+    qint64 revision() const;
+
+    // Layout
+
+    bool has_table(const QString& table) const;
+    /// `indexed` names the column by which large tables are filtered, if any.
+    void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
+    /// Does nothing when there is no such table.
+    void drop_table(const QString& table);
+
+    Columns columns(const QString& table) const;
+    bool has_column(const QString& table, const QString& column) const;
+    /// Appends those that the table lacks, in this order.
+    void add_columns(const QString& table, const Columns& columns);
+    /// Drops those that the table has.
+    void drop_columns(const QString& table, const QStringList& names);
+    /// Leaves the table with exactly these of its columns, in this order, and all their values.
+    void rearrange_columns(const QString& table, const QStringList& names);
+
+    // Reading
+
+    /// The rows that pass the filter, with the named columns or, when none is named, with all.
+    Table load(const QString& table, const Filter& filter = {}, const QStringList& names = {}) const;
+    int count(const QString& table, const Filter& filter = {}) const;
+    bool any(const QString& table, const Filter& filter = {}) const;
+    /// The non-empty texts of a column, each once, in the order of first appearance.
+    QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
+    /// The non-empty texts of the indexed column in ascending order, found without reading the rows.
+    QStringList indexed_values(const QString& table, const QString& column) const;
+
+    // Writing
+
+    /// Writes what was changed in a loaded table: changed rows in place, new rows at the end, and removed
+    /// rows are deleted. The order of the loaded rows plays no part.
+    void save(Table& rows);
+    /// Adds all rows at the end. The table must have each of their columns.
+    void append(const QString& table, const Table& rows);
+    /// Creates the table anew with these columns and rows.
+    void replace(const QString& table, const Table& rows);
+    void erase(const QString& table, const Filter& filter = {});
+
+    // Physical order. Only rows that are out of place are written.
+
+    /// The loaded rows change places among themselves, to stand in their present order.
+    void save_order(Table& rows);
+    /// The loaded rows go behind all others, in their present order.
+    void move_to_end(Table& rows);
+    /// A stable sort of the whole table by its indexed column, descending.
+    void sort_descending(const QString& table, const QString& column);
+
+private:
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Q_DISABLE_COPY_MOVE(Transaction)
+
+        void commit();
+
+    private:
+        Database& database_;
+        bool committed_ = false;
+    };
+
+    void execute(const QString& sql);
+    qint64 next_position(const QString& table) const;
+    void delete_removed(Table& rows);
+    void update_changed(Table& rows);
+    void insert_new(Table& rows);
+    void place(Table& rows, const std::function<qint64(int)>& position_of);
+
+    std::unique_ptr<SQLite::Database> connection_;
+    int depth_ = 0;
+    int attached_ = 0;
+};
+
+} // namespace korvel

@@ -1,0 +1,273 @@
+// Reading, writing and ordering the rows of a `Database`.
+#include "platform/tables/database.h"
+#include "platform/tables/sql.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvel {
+namespace {
+
+using sql::quoted;
+
+/// The expression for a row's place. A table made by hand has only SQLite's own order.
+QString position_column(const SQLite::Database& connection, const QString& table)
+{
+    auto query = sql::prepare(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name = '_pos'");
+    sql::bind_text(query, 1, table);
+    return query.executeStep() ? "_pos" : "rowid";
+}
+
+std::vector<int> first_indexes(int count)
+{
+    std::vector<int> indexes(count);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+/// Binds the cell of a row, whichever of its two lists the column uses.
+void bind_cell(SQLite::Statement& statement, int parameter, const auto& cells, int row)
+{
+    if (cells.texts.isEmpty())
+        statement.bind(parameter, std::int64_t{cells.numbers[row]});
+    else
+        sql::bind_text(statement, parameter, cells.texts[row]);
+}
+
+void run_and_reset(SQLite::Statement& statement)
+{
+    statement.exec();
+    statement.reset();
+}
+
+} // namespace
+
+Table Database::load(const QString& table, const Filter& filter, const QStringList& names) const
+{
+    const Columns stored = columns(table);
+    Columns wanted = names.isEmpty() ? stored : Columns();
+    for (const QString& name : names)
+        wanted << sql::find_column(stored, name);
+
+    const QString select =
+        QString("SELECT rowid, %1, %2 FROM %3")
+            .arg(position_column(*connection_, table), sql::quoted_list(names_of(wanted)), quoted(table));
+    auto query = sql::prepare(*connection_, select, stored, filter);
+
+    Table rows(wanted);
+    rows.stored_name_ = table;
+    while (query.executeStep()) {
+        rows.states_.append({sql::integer_at(query, 0), sql::integer_at(query, 1)});
+        for (int column = 0; Table::Cells & cells : rows.cells_) {
+            if (Table::holds_numbers(wanted.at(column)))
+                cells.numbers << sql::integer_at(query, column + 2);
+            else
+                cells.texts << sql::text_at(query, column + 2);
+            ++column;
+        }
+    }
+
+    // Ordered here, since ORDER BY would copy every wide row once more.
+    const auto position = [&](int row) { return rows.states_.at(row).position; };
+    std::vector<int> order = first_indexes(rows.size());
+    if (std::ranges::is_sorted(order, {}, position))
+        return rows;
+    std::ranges::stable_sort(order, {}, position);
+    return rows.rows_at(order);
+}
+
+int Database::count(const QString& table, const Filter& filter) const
+{
+    auto query = sql::prepare(*connection_, "SELECT count(*) FROM " + quoted(table), columns(table), filter);
+    query.executeStep();
+    return query.getColumn(0).getInt();
+}
+
+bool Database::any(const QString& table, const Filter& filter) const
+{
+    return sql::prepare(*connection_, "SELECT 1 FROM " + quoted(table), columns(table), filter).executeStep();
+}
+
+QStringList Database::distinct(const QString& table, const QString& column, const Filter& filter) const
+{
+    auto query =
+        sql::prepare(*connection_, QString("SELECT %1 FROM %2").arg(quoted(column), quoted(table)),
+                     columns(table), filter & where_not(column, ""),
+                     QString(" GROUP BY 1 ORDER BY min(%1)").arg(position_column(*connection_, table)));
+    QStringList texts;
+    while (query.executeStep())
+        texts << sql::text_at(query, 0);
+    return texts;
+}
+
+QStringList Database::indexed_values(const QString& table, const QString& column) const
+{
+    auto next =
+        sql::prepare(*connection_,
+                     QString("SELECT %1 FROM %2 WHERE %1 > ? ORDER BY 1").arg(quoted(column), quoted(table)));
+    QStringList values;
+    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, values.last())) {
+        values << sql::text_at(next, 0);
+        next.reset();
+    }
+    return values;
+}
+
+void Database::save(Table& rows)
+{
+    transaction([&] {
+        delete_removed(rows);
+        update_changed(rows);
+        insert_new(rows);
+    });
+}
+
+void Database::append(const QString& table, const Table& rows)
+{
+    const Columns stored = columns(table);
+    Columns filled;
+    for (const Column& column : rows.columns())
+        filled << sql::find_column(stored, column.name);
+    Table added = rows.projected(filled);
+    added.stored_name_ = table;
+    save(added);
+}
+
+void Database::replace(const QString& table, const Table& rows)
+{
+    transaction([&] {
+        drop_table(table);
+        create_table(table, rows.columns());
+        append(table, rows);
+    });
+}
+
+void Database::erase(const QString& table, const Filter& filter)
+{
+    sql::prepare(*connection_, "DELETE FROM " + quoted(table), columns(table), filter).exec();
+}
+
+void Database::save_order(Table& rows)
+{
+    std::vector<qint64> positions;
+    for (const Table::RowState& state : std::as_const(rows.states_))
+        positions.push_back(state.position);
+    std::ranges::sort(positions);
+    place(rows, [&](int row) { return positions[row]; });
+}
+
+void Database::move_to_end(Table& rows)
+{
+    place(rows, [first = next_position(rows.stored_name_)](int row) { return first + row; });
+}
+
+void Database::sort_descending(const QString& table, const QString& column)
+{
+    auto span = sql::prepare(*connection_, QString("SELECT (SELECT min(_pos) FROM %1 WHERE %2 = ?1), "
+                                                   "(SELECT max(_pos) FROM %1 WHERE %2 = ?1)")
+                                               .arg(quoted(table), quoted(column)));
+    // From the group that must stand last to the one that must stand first: a group that does not lie wholly
+    // in front of those before it is moved there. Usually that is only the newest.
+    transaction([&] {
+        qint64 front = next_position(table);
+        for (const QString& value : QStringList{""} + indexed_values(table, column)) {
+            sql::bind_text(span, 1, value);
+            span.executeStep();
+            const bool exists = !span.isColumnNull(0);
+            const qint64 first = sql::integer_at(span, 0);
+            const qint64 last = sql::integer_at(span, 1);
+            span.reset();
+            if (exists && last < front) {
+                front = first;
+            } else if (exists) {
+                Table group = load(table, where(column, value), {column});
+                front -= group.size();
+                place(group, [front](int row) { return front + row; });
+            }
+        }
+    });
+}
+
+qint64 Database::next_position(const QString& table) const
+{
+    auto query = sql::prepare(*connection_, "SELECT max(_pos) FROM " + quoted(table));
+    query.executeStep();
+    return sql::integer_at(query, 0) + 1;
+}
+
+void Database::delete_removed(Table& rows)
+{
+    auto statement =
+        sql::prepare(*connection_, "DELETE FROM " + quoted(rows.stored_name_) + " WHERE _id = ?");
+    for (const RowId id : std::exchange(rows.removed_, {})) {
+        statement.bind(1, std::int64_t{id});
+        run_and_reset(statement);
+    }
+}
+
+void Database::update_changed(Table& rows)
+{
+    std::vector<int> changed_columns;
+    QStringList assignments;
+    for (int column = 0; column < rows.column_count(); ++column) {
+        if (std::exchange(rows.cells_[column].changed, false)) {
+            changed_columns.push_back(column);
+            assignments << quoted(rows.column(column).name) + " = ?";
+        }
+    }
+    if (changed_columns.empty())
+        return;
+
+    auto statement = sql::prepare(
+        *connection_,
+        QString("UPDATE %1 SET %2 WHERE _id = ?").arg(quoted(rows.stored_name_), assignments.join(", ")));
+    for (int row = 0; row < rows.size(); ++row) {
+        Table::RowState& state = rows.states_[row];
+        if (!std::exchange(state.changed, false) || state.id == 0)
+            continue;
+        int parameter = 1;
+        for (const int column : changed_columns)
+            bind_cell(statement, parameter++, rows.cells_.at(column), row);
+        statement.bind(parameter, std::int64_t{state.id});
+        run_and_reset(statement);
+    }
+}
+
+void Database::insert_new(Table& rows)
+{
+    if (!rows.find([](ConstRow row) { return row.id() == 0; }))
+        return;
+    auto statement = sql::prepare(*connection_, QString("INSERT INTO %1 (_pos, %2) VALUES (?%3)")
+                                                    .arg(quoted(rows.stored_name_),
+                                                         sql::quoted_list(names_of(rows.columns())),
+                                                         QString(", ?").repeated(rows.column_count())));
+    qint64 position = next_position(rows.stored_name_);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.states_.at(row).id != 0)
+            continue;
+        statement.bind(1, std::int64_t{position});
+        for (int parameter = 2; const Table::Cells& cells : std::as_const(rows.cells_))
+            bind_cell(statement, parameter++, cells, row);
+        run_and_reset(statement);
+        rows.states_[row] = {connection_->getLastInsertRowid(), position++};
+    }
+}
+
+void Database::place(Table& rows, const std::function<qint64(int)>& position_of)
+{
+    auto statement =
+        sql::prepare(*connection_, "UPDATE " + quoted(rows.stored_name_) + " SET _pos = ? WHERE _id = ?");
+    transaction([&] {
+        for (int row = 0; row < rows.size(); ++row) {
+            Table::RowState& state = rows.states_[row];
+            const qint64 position = position_of(row);
+            if (std::exchange(state.position, position) == position)
+                continue;
+            statement.bind(1, std::int64_t{position});
+            statement.bind(2, std::int64_t{state.id});
+            run_and_reset(statement);
+        }
+    });
+}
+
+} // namespace korvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/tables/column.h"
+
+#include <vector>
+
+namespace korvel {
+
+struct Condition {
+    enum Comparison { equal, unequal, at_least, at_most };
+
+    QString column;
+    Comparison comparison;
+    Value value;
+};
+
+/// The stored rows that meet all conditions; without any, every row. Texts are compared exactly and by code
+/// point, so a range suits months and dates but not names.
+class Filter {
+public:
+    Filter() = default;
+    explicit Filter(Condition condition) : conditions_{std::move(condition)} {}
+
+    const std::vector<Condition>& conditions() const { return conditions_; }
+
+    friend Filter operator&(Filter left, const Filter& right)
+    {
+        left.conditions_.insert(left.conditions_.end(), right.conditions_.begin(), right.conditions_.end());
+        return left;
+    }
+
+private:
+    std::vector<Condition> conditions_;
+};
+
+inline Filter where(const QString& column, const Value& value)
+{
+    return Filter({column, Condition::equal, value});
+}
+
+inline Filter where_not(const QString& column, const Value& value)
+{
+    return Filter({column, Condition::unequal, value});
+}
+
+/// Both ends are included.
+inline Filter where_between(const QString& column, const Value& first, const Value& last)
+{
+    return Filter({column, Condition::at_least, first}) & Filter({column, Condition::at_most, last});
+}
+
+} // namespace korvel

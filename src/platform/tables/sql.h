@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/tables/filter.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+// The pieces that `Database` makes its statements of. Names become SQL only here, and values are bound.
+namespace korvel::sql {
+
+/// Throws unless the name is a valid one.
+QString quoted(const QString& name);
+QString quoted_list(const QStringList& names);
+
+/// Name, declared type and default, as in CREATE TABLE.
+QString definition(const Column& column);
+Column column_of(const QString& name, const QString& declared_type);
+
+SQLite::Statement prepare(const SQLite::Database& connection, const QString& sql);
+
+/// `head` WHERE the filter's conditions, then `tail`; ready to run.
+SQLite::Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
+                          const Filter& filter, const QString& tail = {});
+
+void bind_text(SQLite::Statement& statement, int parameter, const QString& text);
+QString text_at(const SQLite::Statement& statement, int column);
+qint64 integer_at(const SQLite::Statement& statement, int column);
+
+const Column& find_column(const Columns& columns, const QString& name);
+
+} // namespace korvel::sql

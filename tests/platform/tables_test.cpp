@@ -1,0 +1,172 @@
+#include "platform/base/refusal.h"
+#include "platform/tables/database.h"
+#include "support/values.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+const Columns layout{Column::text("月", 4), Column::text("姓名", 10), Column::number("金额y", 6, 2)};
+
+Table table_of(const QStringList& rows)
+{
+    Table table(layout);
+    append_lines(table, "月|姓名|金额Y", rows);
+    return table;
+}
+
+TEST(Table, FitsValuesToTheirColumns)
+{
+    Table table = table_of({"01| 一二三四五|1.005", "01|a  |-99.99", "01||999.994"});
+    EXPECT_THAT(lines(table), ElementsAre("01| 一二三四|1.01", "01|a|-99.99", "01||999.99"));
+    for (const Decimal too_large : {999.995_d, -100_d, 9000000000000000000_d})
+        EXPECT_THROW(table[0].set("金额Y", too_large), Refusal);
+    EXPECT_THROW(table[0].set("金额Y", "1"), std::invalid_argument);
+    EXPECT_THROW(table[0].text("无"), std::out_of_range);
+    EXPECT_EQ(table.sum("金额Y"), 901.01_d);
+}
+
+TEST(Table, SortsStablyInBothDirectionsAndLeavesCopiesAlone)
+{
+    const Table original = table_of({"1|张|2", "2|李|10", "3|张|1", "4|阿|10"});
+    Table table = original;
+    table.sort({{"姓名", Qt::DescendingOrder}});
+    EXPECT_THAT(lines(table, {"月"}), ElementsAre("1", "3", "2", "4"));
+    table.sort({{"金额Y"}, {"姓名"}});
+    EXPECT_THAT(lines(table, {"月"}), ElementsAre("3", "1", "4", "2"));
+    table[0].set("月", "x");
+    EXPECT_THAT(lines(original, {"月"}), ElementsAre("1", "2", "3", "4"));
+}
+
+class Stored : public testing::Test {
+protected:
+    Stored() { database.create_table("t", layout, "月"); }
+
+    QStringList names() const { return lines(database.load("t"), {"姓名"}); }
+
+    /// What another program sees of the file.
+    QString sqlite(const QString& sql) const
+    {
+        QProcess tool;
+        tool.start("sqlite3", {folder.filePath("a.db"), sql});
+        tool.waitForFinished();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir folder;
+    Database database{folder.filePath("a.db"), Database::Open::or_create};
+};
+
+TEST_F(Stored, KeepsEveryTypeInTheDocumentedFormat)
+{
+    Table all({Column::text("c", 8), Column::amount("n"), Column::logical("l"), Column::date("d"),
+               Column::date_time("t"), Column::long_text("m")});
+    all.append({"007", 12.5_d, true, QDate(2014, 10, 5), QDateTime({2014, 10, 5}, {8, 30}), "a\nb "});
+    all.append();
+    database.replace("every", all);
+    EXPECT_EQ(database.columns("every"), all.columns());
+    EXPECT_THAT(lines(database.load("every")),
+                ElementsAre("007|12.50|√|2014.10.05|2014.10.05 08:30:00|a\nb ", "|0.00||||"));
+    EXPECT_EQ(sqlite("SELECT _id, _pos, c, n, l, d, t FROM every LIMIT 1"),
+              "1|1|007|1250|1|2014-10-05|2014-10-05T08:30:00");
+    EXPECT_EQ(sqlite("SELECT group_concat(type, ' ') FROM pragma_table_info('every')"),
+              "INTEGER INTEGER CHAR(8) SCALED_INT(16,2) BOOLEAN DATE DATETIME TEXT");
+}
+
+TEST_F(Stored, ReadsATableMadeByHand)
+{
+    sqlite("CREATE TABLE hand (类别名称 TEXT); INSERT INTO hand VALUES ('乙'), (NULL), ('甲'), ('乙')");
+    EXPECT_THAT(lines(database.load("hand")), ElementsAre("乙", "", "甲", "乙"));
+    EXPECT_THAT(database.distinct("hand", "类别名称"), ElementsAre("乙", "甲"));
+}
+
+TEST_F(Stored, TakesNoTextForSql)
+{
+    for (const QString name : {"a\"b", "'; DROP", "𠀀", "%1?"}) {
+        database.append("t", table_of({"01|" + name + "|1"}));
+        EXPECT_THAT(lines(database.load("t", where("姓名", name)), {"姓名"}), ElementsAre(name));
+    }
+    for (const QString name : {"a`b", "a b", "1a", "", "a\n"})
+        EXPECT_THROW(database.add_columns("t", {Column::amount(name)}), std::invalid_argument);
+    EXPECT_THROW(database.indexed_values("t", "missing"), std::exception);
+}
+
+TEST_F(Stored, SavesOnlyWhatChanged)
+{
+    database.append("t", table_of({"01|a|1", "02|b|2", "01|c|3", "01|d|4"}));
+    Table january = database.load("t", where("月", "01"));
+    january[0].set("金额Y", 1);
+    january[1].set("金额Y", 30);
+    january.remove(2);
+    january.insert(0).set("姓名", "e");
+    const qint64 before = database.revision();
+    database.save(january);
+    database.save(january);
+    EXPECT_EQ(database.revision() - before, 3);
+    EXPECT_THAT(lines(database.load("t")), ElementsAre("01|a|1.00", "02|b|2.00", "01|c|30.00", "|e|0.00"));
+}
+
+TEST_F(Stored, RollsAFailedStepBackInBothFiles)
+{
+    Database(folder.filePath("b.db"), Database::Open::or_create).create_table("other", layout);
+    database.attach(folder.filePath("b.db"));
+    EXPECT_THROW(database.transaction([&] {
+        database.append("t", table_of({"01|a|1"}));
+        database.append("other", table_of({"01|a|1"}));
+        database.drop_columns("t", {"姓名"});
+        throw Refusal("no");
+    }),
+                 Refusal);
+    EXPECT_FALSE(database.in_transaction());
+    EXPECT_FALSE(database.any("t"));
+    EXPECT_FALSE(database.any("other"));
+    EXPECT_EQ(database.columns("t"), layout);
+}
+
+TEST_F(Stored, RearrangesColumnsAndKeepsRowsTheirIdentityAndTheIndex)
+{
+    database.append("t", table_of({"01|a|1", "02|b|2", "03|gone|3"}));
+    database.erase("t", where("月", "03"));
+    database.sort_descending("t", "月");
+    database.add_columns("t", {Column::amount("金额Y"), Column::logical("新")});
+    database.rearrange_columns("t", {"新", "金额Y", "月"});
+    Table rows = database.load("t");
+    rows.append();
+    database.save(rows);
+    EXPECT_THAT(lines(database.load("t")), ElementsAre("|2.00|02", "|1.00|01", "|0.00|"));
+    EXPECT_EQ(sqlite("SELECT group_concat(_id) FROM (SELECT _id FROM t ORDER BY _pos)"), "2,1,4");
+    EXPECT_TRUE(sqlite("EXPLAIN QUERY PLAN SELECT * FROM t WHERE 月 = '01'").contains("USING INDEX"));
+}
+
+TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
+{
+    database.append("t", table_of({"02|a|0", "|b|0", "01|c|0", "03|d|0", "02|e|0", "01|f|0"}));
+    database.sort_descending("t", "月");
+    EXPECT_THAT(names(), ElementsAre("d", "a", "e", "c", "f", "b"));
+    EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("01", "02", "03"));
+
+    database.append("t", table_of({"04|g|0", "04|h|0"}));
+    const qint64 before = database.revision();
+    database.sort_descending("t", "月");
+    database.sort_descending("t", "月");
+    EXPECT_EQ(database.revision() - before, 2);
+    EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
+}
+
+TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
+{
+    database.append("t", table_of({"01|c|0", "02|x|0", "01|a|0", "02|y|0"}));
+    Table january = database.load("t", where("月", "01"));
+    january.sort({{"姓名"}});
+    database.save_order(january);
+    EXPECT_THAT(names(), ElementsAre("a", "x", "c", "y"));
+    database.move_to_end(january);
+    EXPECT_THAT(names(), ElementsAre("x", "y", "a", "c"));
+}
+
+} // namespace
+} // namespace korvel
