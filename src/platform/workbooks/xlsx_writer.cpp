@@ -1,0 +1,190 @@
+#include "platform/workbooks/xlsx_writer.h"
+
+#include "platform/base/refusal.h"
+#include "platform/workbooks/files.h"
+#include "platform/workbooks/xlsx_check.h"
+
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <xlsxwriter.h>
+
+#include <array>
+#include <clocale>
+#include <memory>
+
+namespace korvel {
+namespace {
+
+/// The share of a save that passes before the library packs the file.
+constexpr int cells_written = 90;
+
+void check(lxw_error error)
+{
+    if (error != LXW_NO_ERROR)
+        throw Refusal("表格的内容超出了Excel文件能够容纳的范围！");
+}
+
+/// All that makes one cell format differ from another.
+struct Look {
+    CellStyle style;
+    bool text_format = false;
+    bool several_lines = false;
+    std::optional<int> decimals;
+
+    bool operator==(const Look&) const = default;
+};
+
+Look look_of(const Sheet::Cell& cell)
+{
+    Look look{cell.style.value(), cell.text_format};
+    if (const auto* number = std::get_if<Decimal>(&cell.content))
+        look.decimals = number->decimals();
+    else if (const auto* text = std::get_if<QString>(&cell.content))
+        look.several_lines = text->contains(u'\n');
+    return look;
+}
+
+void apply(const Look& look, lxw_format* format)
+{
+    static constexpr std::array alignments{LXW_ALIGN_NONE, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
+    constexpr int chinese_charset = 134;
+    const CellStyle& style = look.style;
+    const bool framed = style.border == CellStyle::Border::frame;
+
+    format_set_font_name(format, style.font == CellStyle::Font::hei ? "黑体" : "宋体");
+    format_set_font_charset(format, chinese_charset);
+    format_set_font_size(format, style.size);
+    format_set_align(format, alignments.at(static_cast<std::size_t>(style.align)));
+    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    if (framed)
+        format_set_border(format, LXW_BORDER_THIN);
+    if (style.border == CellStyle::Border::medium_bottom)
+        format_set_bottom(format, LXW_BORDER_MEDIUM);
+    if (look.text_format)
+        format_set_num_format(format, "@");
+    if (look.decimals)
+        format_set_num_format(format, number_format(*look.decimals).constData());
+    // What is too long for its column gets smaller type, where it would be cut off or shown as "####".
+    if (look.several_lines)
+        format_set_text_wrap(format);
+    else if (framed || look.decimals)
+        format_set_shrink(format);
+}
+
+/// A workbook of one sheet, on its way through libxlsxwriter.
+class XlsxFile {
+public:
+    XlsxFile(const QString& path, const QString& sheet_name)
+        : workbook_(workbook_new(path.toUtf8().constData()), lxw_workbook_free)
+    {
+        if (workbook_)
+            sheet_ = workbook_add_worksheet(workbook_.get(), sheet_name.toUtf8().constData());
+        if (!sheet_)
+            refuse_unwritable(path);
+    }
+
+    void write(const Sheet& sheet, const SaveProgress& progress)
+    {
+        // Merging blanks the cells of the range, so it comes first.
+        for (const CellRange& range : sheet.merges())
+            check(worksheet_merge_range(sheet_, range.top - 1, range.left - 1, range.bottom - 1,
+                                        range.right - 1, "", nullptr));
+        const auto& rows = sheet.rows();
+        for (lxw_row_t row = 0; row < rows.size(); ++row) {
+            for (lxw_col_t column = 0; column < rows[row].size(); ++column)
+                write_cell(row, column, rows[row][column]);
+            if (progress)
+                progress(static_cast<int>((row + 1) * cells_written / rows.size()));
+        }
+        for (const auto& [row, points] : sheet.heights())
+            check(worksheet_set_row(sheet_, row - 1, points, nullptr));
+        for (lxw_col_t column = 0; column < sheet.widths().size(); ++column)
+            check(worksheet_set_column(sheet_, column, column, sheet.widths()[column], nullptr));
+    }
+
+    /// Writes the file. False when that failed.
+    bool close()
+    {
+        std::setlocale(LC_NUMERIC, "C"); // or the library would write 12,5 on some desktops
+        return workbook_close(workbook_.release()) == LXW_NO_ERROR;
+    }
+
+private:
+    void write_cell(lxw_row_t row, lxw_col_t column, const Sheet::Cell& cell)
+    {
+        if (!cell.style)
+            return;
+        lxw_format* format = format_for(look_of(cell));
+        if (const auto* number = std::get_if<Decimal>(&cell.content))
+            check(worksheet_write_number(sheet_, row, column, spreadsheet_number(*number), format));
+        else if (const auto* text = std::get_if<QString>(&cell.content))
+            check(worksheet_write_string(sheet_, row, column, text->toUtf8().constData(), format));
+        else
+            check(worksheet_write_blank(sheet_, row, column, format));
+    }
+
+    lxw_format* format_for(const Look& look)
+    {
+        for (const auto& [known, format] : formats_)
+            if (known == look)
+                return format;
+        lxw_format* format = workbook_add_format(workbook_.get());
+        apply(look, format);
+        formats_.emplace_back(look, format);
+        return format;
+    }
+
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> workbook_;
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<std::pair<Look, lxw_format*>> formats_;
+};
+
+void save_xlsx(const Sheet& sheet, const QString& path, const SaveProgress& progress)
+{
+    QFile draft(QFileInfo(path).dir().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".tmp"));
+    auto discard = qScopeGuard([&] { draft.remove(); });
+    XlsxFile file(draft.fileName(), clean_sheet_name(sheet.name()));
+    file.write(sheet, progress);
+    const QByteArray content =
+        file.close() && draft.open(QIODevice::ReadOnly) ? draft.readAll() : QByteArray();
+    if (!is_complete_xlsx(content))
+        refuse_unwritable(path);
+
+    // Only where there is an older file to lose is it worth waiting for the disk.
+    if (!QFileInfo::exists(path) && draft.rename(path))
+        discard.dismiss();
+    else
+        replace_file(path, content);
+}
+
+} // namespace
+
+WorkbookFolder::WorkbookFolder(const QDir& folder) : folder_(folder.absolutePath())
+{
+    for (const QString& file : folder_.entryList({"*.xls"}, QDir::Files, QDir::Unsorted))
+        xls_files_.insert(file.toCaseFolded(), file);
+}
+
+QString WorkbookFolder::save(const Sheet& sheet, const QString& name, const SaveProgress& progress)
+{
+    const QString file_name = unused_name(clean_file_name(name));
+    const QString path = folder_.filePath(file_name);
+    save_xlsx(sheet, path + ".xlsx", progress);
+    for (const QString& predecessor : xls_files_.values(file_name.toCaseFolded() + ".xls"))
+        folder_.remove(predecessor);
+    if (progress)
+        progress(100);
+    return path;
+}
+
+QString WorkbookFolder::unused_name(const QString& name)
+{
+    QString candidate = name;
+    for (int count = 2; used_names_.contains(candidate.toCaseFolded()); ++count)
+        candidate = name + u'(' + QString::number(count) + u')';
+    used_names_ << candidate.toCaseFolded();
+    return candidate;
+}
+
+} // namespace korvel

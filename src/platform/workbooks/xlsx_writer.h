@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/workbooks/sheet.h"
+
+#include <QDir>
+#include <QMultiHash>
+#include <QSet>
+
+#include <functional>
+
+namespace korvel {
+
+/// Is told how far a save has come, from 0 to 100.
+using SaveProgress = std::function<void(int percent)>;
+
+/// The folder of one export, which saves each sheet as an .xlsx workbook of its own.
+class WorkbookFolder {
+public:
+    explicit WorkbookFolder(const QDir& folder);
+
+    /// Saves under the cleaned name and gives the path without its extension. An older workbook of that
+    /// name, .xlsx or .xls, gives way once the new one is complete; one of this same export never does,
+    /// and the newcomer is called "name(2)". Throws a `Refusal` when the file cannot be written.
+    QString save(const Sheet& sheet, const QString& name, const SaveProgress& progress = {});
+
+private:
+    QString unused_name(const QString& name);
+
+    QDir folder_;
+    // Both by names in folded case, since not every file system tells the cases apart.
+    QSet<QString> used_names_;
+    QMultiHash<QString, QString> xls_files_;
+};
+
+} // namespace korvel
