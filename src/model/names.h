@@ -127,6 +127,15 @@ inline const QString pay_by_customers = "绩效按客户";
 inline const QString idle_months = "无业绩月数";
 } // namespace jx
 
+/// Of the grids that show the two memo lists.
+namespace memo {
+inline const QString customer = "客户名称";
+inline const QString address = "客户地址";
+inline const QString trade = "经营范围";
+inline const QString post = "工作岗位";
+inline const QString sales = "销售额";
+} // namespace memo
+
 /// Of the attendance table, its rules and its log.
 namespace kq {
 inline const QString overtime_pay = "加班工资";

@@ -32,6 +32,11 @@ SalaryMonth SalaryMonth::previous() const
     return month > 1 ? SalaryMonth{year, month - 1} : SalaryMonth{year - 1, 12};
 }
 
+int SalaryMonth::elapsed_days(QDate today) const
+{
+    return year == today.year() && month == today.month() ? today.day() : length();
+}
+
 Filter in_month(const QString& month)
 {
     return where(col::month, month);

@@ -21,6 +21,15 @@ struct SalaryMonth {
 
     /// Month 12 comes before month 13 and also before month 01 of the next year.
     SalaryMonth previous() const;
+    /// How many steps of `previous` lead to an earlier calendar month.
+    int months_after(SalaryMonth earlier) const { return (year - earlier.year) * 12 + month - earlier.month; }
+
+    /// Invalid for a day past the month's end, and in month 13.
+    QDate date(int day) const { return {year, month, day}; }
+    /// In days; 0 for month 13.
+    int length() const { return date(1).daysInMonth(); }
+    /// Today's day while this month is running, otherwise its length.
+    int elapsed_days(QDate today) const;
 
     auto operator<=>(const SalaryMonth&) const = default;
 };

@@ -1,8 +1,10 @@
 #include "model/schema.h"
 
+#include "model/attendance.h"
 #include "model/employee_key.h"
 #include "model/items.h"
 #include "model/names.h"
+#include "model/performance.h"
 #include "model/tax_table.h"
 
 namespace korvel {
@@ -87,29 +89,6 @@ Columns performance_rules_layout()
             Column::text(col::remark, 100)};
 }
 
-Columns attendance_layout()
-{
-    using namespace col::kq;
-    Columns columns{month, name, number, category};
-    for (const QString& amount : {overtime_pay, deduction, absence_deduction, personal_leave_deduction,
-                                  sick_leave_deduction, late_deduction, early_deduction, breach_deduction})
-        columns << Column::amount(amount);
-    columns << Column::number(col::attendance_days, 10, 2);
-    for (const QString& hours : {absence_hours, overtime_hours, personal_leave_hours, sick_leave_hours})
-        columns << Column::number(hours, 10, 1);
-    for (const QString& count : {late_count, early_count, breach_count})
-        columns << Column::number(count, 10, 0);
-
-    for (const Column& group :
-         {Column::text("出勤", 30), Column::number("加班", 6, 1), Column::number("事假", 6, 1),
-          Column::number("病假", 6, 1), Column::number("迟到", 4, 0), Column::number("早退", 4, 0),
-          Column::number("违反纪律", 4, 0)}) {
-        for (int day = 1; day <= 31; ++day)
-            columns << Column{group.name + QString::number(day), group.type, group.width, group.decimals};
-    }
-    return columns;
-}
-
 Columns attendance_rules_layout()
 {
     using namespace col::kq;
@@ -117,9 +96,9 @@ Columns attendance_rules_layout()
     for (const QString& figure :
          {full_days, daily_hours, overtime_percent, personal_leave_percent, sick_leave_percent})
         columns << Column::number(figure, 10, 2);
-    for (const QString offence : {"迟到", "早退", "纪律"}) {
-        columns << Column::number(offence + "扣发", 10, 2) << Column::number(offence + "满次数", 10, 0)
-                << Column::text(offence + "项目", 60) << Column::number(offence + "标准", 10, 2);
+    for (const Offence& offence : offences()) {
+        columns << Column::number(offence.fine, 10, 2) << Column::number(offence.limit, 10, 0)
+                << Column::text(offence.item, 60) << Column::number(offence.percent_kept, 10, 2);
     }
     return columns;
 }
@@ -180,7 +159,7 @@ void upgrade_schema_at_login(Database& database, const Features& on)
         add_feature_columns(database, on);
         if (on.sfyhsjxgz1)
             add_superior_columns(database);
-        ensure_table(database, tables::kq_gzzk, attendance_layout());
+        ensure_table(database, tables::kq_gzzk, attendance_sum_columns() + kq_day_columns());
         ensure_table(database, tables::kq_jcsj, attendance_rules_layout());
         ensure_table(database, tables::kq_sfjlzk, attendance_log_layout());
     });
@@ -189,12 +168,22 @@ void upgrade_schema_at_login(Database& database, const Features& on)
 void add_feature_columns(Database& database, const Features& on)
 {
     database.transaction([&] {
+        // The columns of the attendance days come first.
+        add_computed_columns(database, {.sfycqtsjl1 = on.sfycqtsjl1});
+        if (on.sfyhsjxgz1)
+            add_standard_earning(database, col::post_pay);
+        add_computed_columns(database, on);
+    });
+}
+
+void add_computed_columns(Database& database, const Features& on)
+{
+    database.transaction([&] {
         if (on.sfycqtsjl1) {
             database.add_columns(tables::korvelgz, {attendance_days_column()});
             database.add_columns(tables::korvelry, {attendance_days_column()});
         }
         if (on.sfyhsjxgz1) {
-            add_standard_earning(database, col::post_pay);
             database.add_columns(tables::korvelgz,
                                  {Column::amount(col::base_pay), Column::amount(col::performance_pay)});
         }
@@ -205,9 +194,19 @@ void add_feature_columns(Database& database, const Features& on)
     });
 }
 
-Column superior_column(const QString& post_category)
+Columns attendance_sum_columns()
 {
-    return Column::text(post_category.trimmed().toUpper() + "隶属", 60);
+    using namespace col::kq;
+    Columns columns{month, name, number, category};
+    for (const QString& amount : {overtime_pay, deduction, absence_deduction, personal_leave_deduction,
+                                  sick_leave_deduction, late_deduction, early_deduction, breach_deduction})
+        columns << Column::amount(amount);
+    columns << Column::number(col::attendance_days, 10, 2);
+    for (const QString& hours : {absence_hours, overtime_hours, personal_leave_hours, sick_leave_hours})
+        columns << Column::number(hours, 10, 1);
+    for (const QString& count : {late_count, early_count, breach_count})
+        columns << Column::number(count, 10, 0);
+    return columns;
 }
 
 } // namespace korvel

@@ -16,11 +16,13 @@ void upgrade_schema_at_start(Database& database);
 /// The columns of the switched-on features, the superior columns and the attendance tables.
 void upgrade_schema_at_login(Database& database, const Features& on);
 
-/// The salary and staff columns that the switched-on features write.
+/// The salary and staff columns that the switched-on features use: the computed ones and the post.
 void add_feature_columns(Database& database, const Features& on);
 
-/// The column of `jx_gzzk` that names an employee's manager in a post category. Not every category gives
-/// a valid column name.
-Column superior_column(const QString& post_category);
+/// The salary and staff columns that the switched-on features write.
+void add_computed_columns(Database& database, const Features& on);
+
+/// The columns of `kq_gzzk` that stand before its day columns: employee, money and monthly sums.
+Columns attendance_sum_columns();
 
 } // namespace korvel

@@ -42,6 +42,19 @@ TEST(Decimal, ComparesAcrossScalesAndRefusesToOverflow)
     EXPECT_THROW(rounded(exact(huge) * 2, 0), Refusal);
 }
 
+TEST(Rational, StaysExactBeyondMachineIntegers)
+{
+    const Rational large = exact(99999999999999.99_d);
+    const Rational cube = large * large * -large;
+    EXPECT_LT(cube, -large);
+    EXPECT_EQ(cube / large / -large, large);
+    EXPECT_EQ(rounded(cube + exact(-0.005_d) - cube, 2), -0.01_d);
+    EXPECT_EQ(rounded(exact(0.005_d) + 1 / cube, 2), 0);
+    EXPECT_EQ(rounded(exact(0.005_d) - 1 / cube, 2), 0.01_d);
+    EXPECT_EQ(rounded(large / -7, 5), -14285714285714.28429_d);
+    EXPECT_THROW(large / 0, std::domain_error);
+}
+
 TEST(Text, IsMeasuredAndCutInWholeCharacters)
 {
     EXPECT_EQ(byte_width(u"a张（䶮𠀀"), 11);

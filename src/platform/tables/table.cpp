@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -274,6 +275,23 @@ Table Table::projected(const Columns& columns) const
             result.set_at(row, to, value_at(row, *from));
     }
     return result;
+}
+
+void Table::keep_changes_since(const Table& before)
+{
+    for (RowState& state : states_)
+        state.changed = false;
+    for (int column = 0; column < column_count(); ++column) {
+        Cells& cells = cells_[column];
+        if (!std::exchange(cells.changed, false))
+            continue;
+        const Cells& old = before.cells_[column];
+        const bool numbers = holds_numbers(columns_.at(column));
+        for (int row = 0; row < size(); ++row) {
+            if (numbers ? cells.numbers.at(row) != old.numbers[row] : cells.texts.at(row) != old.texts[row])
+                cells.changed = states_[row].changed = true;
+        }
+    }
 }
 
 std::optional<int> Table::find(const RowTest& test) const

@@ -155,6 +155,10 @@ public:
     /// All rows under other columns, matched by name; a column without a namesake is blank.
     Table projected(const Columns& columns) const;
 
+    /// Forgets the changes that were undone again, so that they are not saved. `before` is a copy of this
+    /// table as it was loaded, with the same rows and columns.
+    void keep_changes_since(const Table& before);
+
     std::optional<int> find(const RowTest& test) const;
     Decimal sum(const Field& field) const;
     /// The trimmed, non-empty texts of a column, each once, in the order of first appearance.

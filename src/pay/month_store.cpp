@@ -1,0 +1,114 @@
+#include "pay/month_store.h"
+
+#include "model/items.h"
+#include "model/names.h"
+#include "model/performance.h"
+#include "model/schema.h"
+#include "pay/performance_rule.h"
+#include "pay/programs.h"
+
+namespace korvel {
+namespace {
+
+const QStringList key_columns{col::name, col::number};
+const QStringList sales_columns = key_columns + QStringList{col::jx::staff_sales, col::jx::own_sales};
+
+EmployeeRows load_salary(const Database& database, const QString& salary_month)
+{
+    const Columns stored = database.columns(tables::korvelgz);
+    QStringList names = key_columns + QStringList{col::category} + names_of(items_of(stored));
+    for (const QString& computed :
+         {col::gross_pay, col::deductions, col::net_pay, col::daily_rate, col::attendance_days}) {
+        if (names_of(stored).contains(computed, Qt::CaseInsensitive))
+            names << computed;
+    }
+    return EmployeeRows(database.load(tables::korvelgz, in_month(salary_month), names));
+}
+
+bool measures_growth(ConstRow row)
+{
+    const PerformanceRule rule = PerformanceRule::of(row);
+    return rule.base_measure == Measure::growth || rule.pay_measure == Measure::growth;
+}
+
+EmployeeRows load_previous_performance(const Database& database, const Month& month)
+{
+    QStringList names = sales_columns;
+    for (const Column& column : month.performance.table().columns()) {
+        if (is_superior_column(column))
+            names << column.name;
+    }
+    return EmployeeRows(database.load(tables::jx_gzzk, in_month(month.period.previous().text()), names));
+}
+
+/// Goes back through the months that are stored, and only as far as someone's pay depends on it.
+QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const Month& month)
+{
+    QHash<EmployeeKey, SalaryMonth> last_sales;
+    QHash<EmployeeKey, qint64> open = idle_employees(month);
+    const QStringList months = open.isEmpty() ? QStringList() : stored_months(database, tables::jx_gzzk);
+    for (const QString& text : months | std::views::reverse) {
+        const SalaryMonth earlier = SalaryMonth::of(text);
+        if (earlier >= month.period || earlier.month == SalaryMonth::extra)
+            continue;
+        open.removeIf([&](auto idle) { return idle.value() < month.period.months_after(earlier); });
+        if (open.isEmpty())
+            break;
+
+        // Only an employee's first row of a month counts.
+        QHash<EmployeeKey, qint64> unseen = open;
+        const Table rows = database.load(tables::jx_gzzk, in_month(text), sales_columns);
+        for (const ConstRow row : rows) {
+            const EmployeeKey key = EmployeeKey::of(row);
+            if (unseen.remove(key) && !sales_figure(row).is_zero()) {
+                last_sales.insert(key, earlier);
+                open.remove(key);
+            }
+        }
+    }
+    return last_sales;
+}
+
+void load_performance(const Database& database, const QString& salary_month, Month& month)
+{
+    month.performance_rules = database.load(tables::jx_jcsj);
+    month.performance = EmployeeRows(database.load(tables::jx_gzzk, in_month(salary_month)));
+    if (month.performance_rules.find(measures_growth))
+        month.previous_performance = load_previous_performance(database, month);
+    month.last_sales = find_last_sales(database, month);
+}
+
+void load_attendance(const Database& database, const QString& salary_month, Month& month)
+{
+    month.attendance_rules = database.load(tables::kq_jcsj);
+    month.attendance = EmployeeRows(
+        database.load(tables::kq_gzzk, in_month(salary_month), names_of(attendance_sum_columns())));
+    month.staff =
+        EmployeeRows(database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}));
+}
+
+} // namespace
+
+Month load_month(Database& database, const QString& salary_month, const Features& on)
+{
+    add_computed_columns(database, on);
+    Month month;
+    month.period = SalaryMonth::of(salary_month);
+    month.on = on;
+    month.salary = load_salary(database, salary_month);
+    if (on.sfyhsjxgz1)
+        load_performance(database, salary_month, month);
+    if (on.sfyhskqzl1)
+        load_attendance(database, salary_month, month);
+    return month;
+}
+
+void save_month(Database& database, Month& month)
+{
+    database.transaction([&] {
+        for (EmployeeRows* rows : {&month.salary, &month.performance, &month.attendance, &month.staff})
+            rows->save(database);
+    });
+}
+
+} // namespace korvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/tables/table.h"
+
+namespace korvel {
+
+/// What a rule counts.
+enum class Measure { none, customers, sales, growth };
+
+/// A row of `jx_jcsj`.
+struct PerformanceRule {
+    Measure base_measure = Measure::none;
+    Decimal base_threshold;
+    Decimal base_pay;
+
+    Measure pay_measure = Measure::none;
+    Decimal pay_threshold;
+    Decimal commission; ///< percent of sales or growth; by customers it is the pay itself
+
+    qint64 idle_months = 0; ///< months without sales after which pay stops; 0 for never
+
+    /// Should several flags be set, customers come before sales, and sales before growth.
+    static PerformanceRule of(ConstRow row);
+};
+
+/// The first rule of each post category.
+QHash<QString, PerformanceRule> rules_by_post(const Table& jx_jcsj);
+
+/// What an employee achieved in a month.
+struct Achievement {
+    Decimal customers;
+    Decimal sales;
+    Decimal previous_sales;
+
+    /// The employee's own figures, from his performance rows of this and the previous month.
+    static Achievement of(std::optional<ConstRow> current, std::optional<ConstRow> previous);
+};
+
+struct PerformancePay {
+    Decimal base_pay;
+    Decimal commission; ///< the percentage applied, or 0
+    Decimal pay;
+};
+
+PerformancePay performance_pay(const PerformanceRule& rule, const Achievement& achieved);
+
+} // namespace korvel

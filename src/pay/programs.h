@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pay/month.h"
+
+// The programs that compute a month. They work in memory; windows run them through pay/recalc.h.
+namespace korvel {
+
+/// The totals: gross pay, deductions and net pay of every salary row.
+void gzxmhzjscx(Month& month);
+
+/// Performance pay: base pay and commission by the rule of each post, cut by the stop rule, then copied into
+/// the salary rows.
+void jx_gzjs(Month& month);
+
+/// The stop rule: no base pay, performance pay or net pay after too many months without sales.
+void wyj_3tfgz(Month& month);
+
+/// Those whom the stop rule will stop unless they sold in an earlier month, each with the number of months
+/// that it looks back.
+QHash<EmployeeKey, qint64> idle_employees(const Month& month);
+
+/// The day sums: each attendance row's monthly days, hours and counts.
+void kq_hjyjlcs1(EmployeeRows& attendance, SalaryMonth period, QDate today);
+
+/// Attendance pay: overtime pay, deductions and the daily rate, from the day sums and the last totals.
+void kq_gzzljs1(Month& month);
+
+} // namespace korvel

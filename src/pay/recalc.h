@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/session.h"
+
+// The sequences that windows run on the salary month. Each is one transaction, or part of the caller's. An
+// amount too large for its column is a `Refusal`. Those that need the totals do nothing before the first
+// items, and with them the total columns, are created.
+namespace korvel {
+
+/// The month recalculation: performance pay, attendance pay and the totals, as far as they are switched on.
+void recalc_month(Session& session);
+
+/// The totals alone, as after an import.
+void gzxmhzjscx(Session& session);
+
+/// Performance pay alone, whatever its switch says. The totals are not brought up to date.
+void jx_gzjs(Session& session);
+
+/// The day sums alone.
+void kq_hjyjlcs1(Session& session);
+
+/// Before the batch tax: performance pay, attendance pay, totals, stop rule.
+void recalc_before_tax(Session& session);
+
+/// After attendance was entered: day sums, totals, attendance pay whatever its switch says, totals.
+void recalc_after_attendance(Session& session);
+
+} // namespace korvel

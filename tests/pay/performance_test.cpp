@@ -1,0 +1,110 @@
+#include "model/performance.h"
+
+#include "pay/recalc.h"
+#include "support/data_fixture.h"
+
+namespace korvel {
+namespace {
+
+class Performance : public DataTest {
+protected:
+    Performance() { create_items({"奖金Y"}); }
+
+    void set_rules(const QString& header, const QStringList& rules)
+    {
+        database().erase(tables::jx_jcsj);
+        add_rows(tables::jx_jcsj, "岗位类别|" + header, rules);
+        switch_on({.sfyhsjxgz1 = true});
+    }
+
+    QStringList calculated(const QString& header = "底薪|提成标准|绩效工资")
+    {
+        jx_gzjs(session());
+        return lines(session().month_rows(tables::jx_gzzk, header.split(u'|')));
+    }
+};
+
+TEST_F(Performance, AManagerIsPaidForHisDirectStaff)
+{
+    set_rules("底薪|底薪达标数|底薪按业绩|提成标准|业绩达标额|绩效按业绩",
+              {"销售|150|100|√|3|200|√", "vip|0|0||3|0|√", "销售|9|0|√|9|0|√"});
+    add_employees("姓名|员工编号|员工类别", {"张三|1|经理", "李四|2|职员"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|销售额|自销额|底薪|销售隶属|VIP隶属|其他资料",
+             {"张三|1|销售|120|50|0|||旧", "李四|2|销售|0|80|150|张三1||旧", "王五|3|内勤|0|40|77|张三1||",
+              "赵六|4|vip|0|12.5|0|李四2|张三1|"});
+
+    EXPECT_THAT(calculated(),
+                ElementsAre("150.00|3.00|8.70", "0.00|0.00|0.00", "77.00|0.00|0.00", "0.00|3.00|0.38"));
+    EXPECT_THAT(lines(jx_khzl_2(calculated("其他资料").first())),
+                ElementsAre("1|李四|2|职员|销售|80.00", "2|王五|3||内勤|40.00"));
+    EXPECT_THAT(stored(tables::korvelgz, "底薪ZY|绩效工资ZY"), ElementsAre("150.00|8.70", "0.00|0.00"));
+}
+
+TEST_F(Performance, CustomersComeBeforeSalesAndPayAFixedAmount)
+{
+    set_rules("底薪|底薪达标数|底薪按客户|底薪按业绩|提成标准|业绩达标额|绩效按客户|绩效按业绩",
+              {"销售|150|5|√|√|80|3|√|√"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|用户数量|自销额|销售隶属",
+             {"张三|1|销售|2|0|", "李四|2|销售|3|900|张三1", "王五|3|销售|2|900|"});
+
+    EXPECT_THAT(calculated(), ElementsAre("150.00|0.00|80.00", "0.00|0.00|80.00", "0.00|0.00|0.00"));
+}
+
+TEST_F(Performance, GrowthIsMeasuredAgainstDecemberInJanuaryAndInMonth13)
+{
+    set_rules("底薪|底薪按新增|提成标准|绩效按新增", {"销售|150|√|10|√"});
+    add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号|自销额|销售隶属",
+             {"2014年12月|张三|1|100|", "2014年12月|李四|2|500|", "2014年12月|王五|3|30|张三1"});
+    for (const QString month : {"2014年13月", "2015年01月"}) {
+        session().gz_qjbl1 = month;
+        add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|自销额|销售隶属",
+                 {"张三|1|销售|300|", "李四|2|销售|400|张三1"});
+
+        // 张三: (300 + 400) - (100 + 30). The sales of 李四 fell.
+        EXPECT_THAT(calculated(), ElementsAre("150.00|10.00|57.00", "0.00|0.00|0.00"));
+    }
+}
+
+TEST_F(Performance, AMonthWithoutAnyPostIsCleared)
+{
+    set_rules("底薪", {"销售|150"});
+    add_employees("姓名|员工编号|底薪ZY", {"张三|1|150", "李四|2|60"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|底薪|自销额|用户数量|用户记录", {"张三|1|150|80|1|甲"});
+
+    EXPECT_THAT(calculated("底薪|自销额|用户数量|用户记录"), ElementsAre("0.00|0.00|0|"));
+    EXPECT_THAT(stored(tables::korvelgz, "底薪ZY"), ElementsAre("0.00", "60.00"));
+}
+
+TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
+{
+    const struct {
+        QString month, idle_months, sold_in, sales;
+        bool stopped;
+    } cases[] = {
+        {"2014年02月", "3", "2014年02月", "-5", false},
+        {"2014年02月", "3", "2013年11月", "5", false},
+        {"2014年02月", "3", "2013年10月", "5", true},
+        {"2014年02月", "3", "2014年01月", "0", true},
+        {"2014年02月", "3", "2013年13月", "5", true},
+        {"2014年02月", "3", "2014年03月", "5", true},
+        {"2014年13月", "1", "2014年12月", "5", false},
+        {"2014年13月", "1", "2014年11月", "5", true},
+        {"2014年02月", "0", "2013年01月", "0", false},
+        {"2014年02月", "-1", "2014年01月", "5", true},
+        {"2014年02月", "9999999999", "2000年01月", "5", false},
+        {"2014年02月", "9999999999", "2000年01月", "0", true},
+    };
+    for (const auto& [month, idle_months, sold_in, sales, stopped] : cases) {
+        SCOPED_TRACE((month + " " + idle_months + " " + sold_in).toStdString());
+        session().gz_qjbl1 = month;
+        set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数", {"销售|150|√|80|√|" + idle_months});
+        database().erase(tables::jx_gzzk);
+        add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
+                 {sold_in + "|张三|1|销售|" + sales, month + "|张三|1|销售|0"});
+
+        EXPECT_EQ(calculated("底薪|绩效工资").last(), stopped ? "0.00|0.00" : "150.00|80.00");
+    }
+}
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,129 @@
+#include "pay/recalc.h"
+
+#include "model/salary_month.h"
+#include "platform/base/refusal.h"
+#include "support/data_fixture.h"
+
+namespace korvel {
+namespace {
+
+using Totals = DataTest;
+
+TEST_F(Totals, AddItemsButNoHelpersAndReadTheFirstRowOfAKey)
+{
+    create_items({"工龄工资Y", "津贴ZY", "公积金K", "房租ZK"});
+    add_employees("姓名|员工编号|工龄Y|工龄工资Y|津贴ZY|公积金K|房租ZK",
+                  {"张三|1|9|90|1000.01|100|0.5", "||0|0|5|0|7", "张三|1|0|1|1|1|1", "张三|2|0|0|0|0|0"});
+
+    gzxmhzjscx(session());
+
+    EXPECT_THAT(
+        stored(tables::korvelgz, "应发工资|扣发小计|实发工资"),
+        ElementsAre("1090.01|100.50|989.51", "5.00|7.00|-2.00", "1090.01|100.50|989.51", "0.00|0.00|0.00"));
+}
+
+TEST_F(Totals, AMonthWithoutTotalColumnsIsLeftAlone)
+{
+    add_employees("姓名|员工编号", {"张三|1"});
+    session().features = {true, true, true};
+    const qint64 revision = database().revision();
+
+    recalc_month(session());
+
+    EXPECT_EQ(database().revision(), revision);
+    EXPECT_EQ(session().salary_columns().size(), 5);
+}
+
+TEST_F(Totals, ColumnsOfFeaturesJustSwitchedOnAreAddedFirst)
+{
+    create_items({"奖金Y"});
+    add_employees("姓名|员工编号|奖金Y", {"张三|1|100"});
+    add_rows(tables::jx_jcsj, "岗位类别|底薪|底薪按业绩", {"销售|50|√"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y", {"张三|1|销售"});
+    add_rows(tables::kq_gzzk, "姓名|员工编号|考勤扣发|出勤天数", {"张三|1|20|9"});
+    session().features = {true, true, true};
+
+    recalc_month(session());
+
+    EXPECT_THAT(stored(tables::korvelgz, "底薪ZY|考勤扣发工资ZK|出勤天数|实发工资"),
+                ElementsAre("50.00|20.00|9.0|130.00"));
+}
+
+/// 张三 sells and works overtime; 李四 sold nothing in this and the last month, and took 41 hours of leave.
+class BothModules : public DataTest {
+protected:
+    BothModules()
+    {
+        create_items({"岗位工资Y", "公积金K"});
+        add_rows(tables::jx_jcsj, "岗位类别|底薪|底薪按业绩|提成标准|业绩达标额|绩效按业绩|无业绩月数",
+                 {"销售|600|√|3|10000|√|1"});
+        switch_on({true, true, true});
+        add_employees("姓名|员工编号|岗位工资Y|公积金K", {"张三|1|4000|300", "李四|2|2080|0"});
+        add_rows(tables::korvelgz, "工资日期|姓名|员工编号|岗位工资Y|实发工资", {"2014年09月|李四|2|2000|7"});
+        add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|自销额", {"张三|1|销售|20000", "李四|2|销售|0"});
+        add_rows(tables::kq_jcsj,
+                 "员工类别|满勤天数|每天小时数|加班标准|病假标准|迟到扣发|迟到满次数|迟到项目|迟到标准",
+                 {"职员|26|8|150|60|10|3|岗位工资|95"});
+        add_rows(tables::kq_gzzk,
+                 "姓名|员工编号|员工类别|出勤天数|加班小时数|旷工小时数|迟到次数|事假小时数|病假小时数",
+                 {"张三|1|职员|14|10|4|3|0|0", "李四|2|职员|10|0|0|0|30|11"});
+    }
+};
+
+TEST_F(BothModules, AMonthComesOutAsWorkedByHand)
+{
+    const QStringList september = lines(database().load(tables::korvelgz, in_month("2014年09月")));
+
+    recalc_month(session());
+
+    // 张三: 4000 + 600 + 3% of 20000 = 5200, or 25 an hour. Overtime 375; absence 100; lateness 30 + 200.
+    // 李四: 10 an hour. Personal leave 300; sick leave 44.
+    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "加班工资Y", "考勤扣发工资ZK",
+                                             "出勤天数", "应发工资", "扣发小计", "实发工资"})),
+                ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
+                            "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
+    // The daily rate of 张三 is one run behind: (5200 + 288.46 of the first pass - 375) / 26.
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+    EXPECT_EQ(lines(database().load(tables::korvelgz, in_month("2014年09月"))), september);
+}
+
+TEST_F(BothModules, ASettledMonthIsNotWrittenAgain)
+{
+    recalc_month(session());
+    recalc_month(session());
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("200.00", "80.00"));
+
+    const qint64 revision = database().revision();
+    recalc_month(session());
+    EXPECT_EQ(database().revision(), revision);
+}
+
+TEST_F(BothModules, SwitchedOffTheyPayNothing)
+{
+    session().features = {};
+    recalc_month(session());
+    EXPECT_THAT(lines(session().salary_rows({"实发工资"})), ElementsAre("3700.00", "2080.00"));
+}
+
+TEST_F(BothModules, BeforeTheTaxTheStopRuleComesLast)
+{
+    gzxmhzjscx(session());
+    recalc_before_tax(session());
+
+    // Attendance pay still rests on the earlier gross pay of 4000: overtime 288.46, absence 76.92.
+    EXPECT_THAT(lines(session().salary_rows({"应发工资", "实发工资"})),
+                ElementsAre("5488.46|4881.54", "2080.00|0.00"));
+}
+
+TEST_F(BothModules, AnAmountTooLargeIsRefusedAndNothingIsWritten)
+{
+    add_employees("姓名|员工编号|岗位工资Y|加班工资Y", {"王五|3|9999999999999|9999999999999"});
+    const QStringList before = lines(database().load(tables::kq_gzzk));
+
+    EXPECT_THROW(recalc_after_attendance(session()), Refusal);
+
+    EXPECT_EQ(lines(database().load(tables::kq_gzzk)), before);
+}
+
+} // namespace
+} // namespace korvel
