@@ -28,10 +28,13 @@ enum class Type : quint16 {
     label = 0x0204,
     logical_or_error = 0x0205,
     formula_text = 0x0207,
+    array_formula = 0x0221,
+    table_formula = 0x0236,
     sheet_window = 0x023E,
     rk_number = 0x027E,
     style = 0x0293,
     number_format = 0x041E,
+    shared_formula = 0x04BC,
     begin = 0x0809,
 };
 
