@@ -50,6 +50,12 @@ void Session::open_tables()
     gz_qjblsds = has_income_tax(salary_columns());
 }
 
+void Session::delete_bak_files() const
+{
+    for (const QFileInfo& file : data_folder().entryInfoList({"*.bak"}, QDir::Files))
+        QFile::remove(file.filePath());
+}
+
 Table Session::month_rows(const QString& table, const QStringList& columns) const
 {
     return database().load(table, in_month(gz_qjbl1), columns);

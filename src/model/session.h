@@ -28,6 +28,8 @@ public:
     /// For steps that replace the files themselves. Opening repeats the table steps of start-up.
     void close_tables() { database_.reset(); }
     void open_tables();
+    /// Clears the data folder of *.BAK, which are no data and are never saved.
+    void delete_bak_files() const;
 
     /// The rows of the salary month in a month-keyed table, with the named columns or with all.
     Table month_rows(const QString& table, const QStringList& columns = {}) const;

@@ -1,0 +1,123 @@
+#include "shell/commands.h"
+
+#include "platform/base/system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvel {
+namespace {
+
+template <class Opened>
+constexpr Command window(const char* name, Gate gate = Gate::none)
+{
+    return {name, gate, [](const Context& context) -> std::unique_ptr<Window> {
+                return std::make_unique<Opened>(context);
+            }};
+}
+
+constexpr Command program(const char* name, void (*run)(const Context&))
+{
+    return {.name = name, .program = run};
+}
+
+void calculator(const Context& context)
+{
+    if (!start_calculator())
+        context.dialogs.tell({"没有找到可以启动的计算器程序！"});
+}
+
+constexpr Command commands[] = {
+    // Salary entry
+    {"tianjiagz"},
+    {"gzfxmbj"},
+    {"gzjsxmbj"},
+    {"grsdsjs", Gate::income_tax},
+    {"grsdsslxg", Gate::income_tax},
+
+    // Printing
+    {"gzdyqbu"},
+    {"gzdyhuiz"},
+    {"gzdyyhzh"},
+    {"gzsdsbbdy", Gate::income_tax},
+    {"gzdygsxz"},
+    {"jjgzlldy"},
+
+    // Query
+    {"gzaryll"},
+    {"gz_tydycx"},
+
+    // Summary
+    {"qbgzsjll"},
+    {"qbgzsjtj"},
+    {"gzfafang"},
+    {"gztongji"},
+
+    // Staff
+    {"tianjiary"},
+    {"xiugairy"},
+    {"shanqury"},
+    {"ygzldycx"},
+
+    // Items
+    {"gzxmzdxz"},
+    {"gzzdxmxc"},
+    {"drexcwj"},
+
+    // Performance
+    {"jx_jcqlsd", Gate::performance},
+    {"jx_gzjscx", Gate::performance},
+    {"jx_yjllcx", Gate::performance},
+
+    // Attendance
+    {"kq_jcsjsd", Gate::attendance},
+    {"kq_gzjscx", Gate::attendance},
+    {"kq_jgllcx", Gate::attendance},
+
+    // Settings, data and help
+    {"gzsjzlbc"},
+    {"gzsjkzlcx"},
+    {"gzxtsjqli"},
+    {"dlmashed"},
+    {"danweizl"},
+    {"caozshm"},
+    {"guanyubxt"},
+    {"lianxiwm"},
+
+    // The shell's own
+    program("calculator", calculator),
+    {quit_command},
+};
+
+} // namespace
+
+bool Command::is_offered(const Session& session) const
+{
+    switch (gate) {
+    case Gate::income_tax:
+        return session.gz_qjblsds;
+    case Gate::performance:
+        return session.features.sfyhsjxgz1;
+    case Gate::attendance:
+        return session.features.sfyhskqzl1;
+    case Gate::none:
+        break;
+    }
+    return true;
+}
+
+std::span<const Command> all_commands()
+{
+    return commands;
+}
+
+const Command& find_command(const QString& name)
+{
+    const auto* found =
+        std::ranges::find_if(commands, [&](const Command& each) { return name == each.name; });
+    if (found == std::end(commands))
+        throw std::out_of_range("no command " + name.toStdString());
+    return *found;
+}
+
+} // namespace korvel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QDir>
+
+namespace korvel {
+
+/// Start-up and the whole run. Gives the exit code.
+int gz_main(const QDir& program_folder, Dialogs& dialogs);
+
+/// The error handler's one message. The caller ends the program.
+void cuowuts(Dialogs& dialogs);
+
+} // namespace korvel

@@ -1,0 +1,170 @@
+#include "ui/boxes.h"
+
+#include "platform/base/text.h"
+#include "ui/bjykjcd.h"
+
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+
+namespace korvel {
+namespace {
+
+class WidthValidator : public QValidator {
+public:
+    WidthValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        // What was just typed or pasted lies before the cursor: that is what gives way. Where the program
+        // has set a longer text, the cursor is at its end.
+        const QString behind = text.mid(cursor);
+        const int room = width_ - byte_width(behind);
+        if (room < 0)
+            return Invalid;
+        const QString front = cut_to_width(text.left(cursor), room);
+        text = front + behind;
+        cursor = static_cast<int>(front.size());
+        return Acceptable;
+    }
+
+private:
+    int width_;
+};
+
+class NumberValidator : public QRegularExpressionValidator {
+public:
+    NumberValidator(int whole_digits, int decimals, QObject* parent) : QRegularExpressionValidator(parent)
+    {
+        const QString whole = QString("(-[0-9]{0,%1}|[0-9]{0,%2})").arg(whole_digits - 1).arg(whole_digits);
+        const QString fraction = decimals > 0 ? QString(R"((\.[0-9]{0,%1})?)").arg(decimals) : QString();
+        setRegularExpression(QRegularExpression(whole + fraction));
+    }
+
+    State validate(QString& text, int& cursor) const override
+    {
+        // A Chinese input method types full-width digits, and 。 for the point.
+        QString plain = text.normalized(QString::NormalizationForm_KC).replace(u'。', u'.');
+        const State state = QRegularExpressionValidator::validate(plain, cursor);
+        if (state != Invalid)
+            text = plain;
+        return state;
+    }
+};
+
+} // namespace
+
+TextBox::TextBox(const QString& name, int width)
+{
+    setObjectName(name);
+    offer_bjykjcd(this);
+    if (width != any_width)
+        setValidator(new WidthValidator(width, this));
+}
+
+TextBox* password_box(const QString& name)
+{
+    auto* box = new TextBox(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QString("QLineEdit { lineedit-password-character: %1 }").arg(int{'#'}));
+    return box;
+}
+
+NumberBox::NumberBox(const QString& name, int whole_digits, int decimals)
+    : whole_digits_(whole_digits), decimals_(decimals)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new NumberValidator(whole_digits, decimals, this));
+    offer_bjykjcd(this);
+    set_value(0);
+}
+
+Decimal NumberBox::value() const
+{
+    return Decimal::parse(text()).value_or(0).rounded(decimals_);
+}
+
+void NumberBox::set_value(Decimal value)
+{
+    const bool selected = hasSelectedText();
+    setText(value.text(decimals_));
+    // A value that a rule puts in as the cursor arrives is typed over like any other.
+    if (selected)
+        selectAll();
+}
+
+QSize NumberBox::sizeHint() const
+{
+    const int characters = whole_digits_ + decimals_ + 1;
+    return {fontMetrics().horizontalAdvance(u'0') * characters + 12, QLineEdit::sizeHint().height()};
+}
+
+QSize NumberBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    entered_by_click_ = event->reason() == Qt::MouseFocusReason;
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event)
+{
+    const bool for_a_moment =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!for_a_moment && text() != value().text())
+        set_value(value());
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumberBox::mousePressEvent(QMouseEvent* event)
+{
+    if (!std::exchange(entered_by_click_, false))
+        QLineEdit::mousePressEvent(event);
+}
+
+ComboBox::ComboBox(const QString& name, Input input, int width)
+{
+    setObjectName(name);
+    setMaxVisibleItems(16);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(6);
+    offer_bjykjcd(this);
+    if (input == chosen)
+        return;
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    // Completion would turn a typed 经理 into the listed 经理助理.
+    setCompleter(nullptr);
+    if (width != any_width)
+        setValidator(new WidthValidator(width, this));
+}
+
+void ComboBox::set_value(const QString& text)
+{
+    setCurrentIndex(findText(text));
+    if (isEditable())
+        setEditText(text);
+}
+
+void ComboBox::set_entries(const QStringList& entries)
+{
+    const QString kept = currentText();
+    clear();
+    addItems(entries);
+    set_value(kept);
+}
+
+QStringList ComboBox::entries() const
+{
+    QStringList texts;
+    for (int index = 0; index < count(); ++index)
+        texts << itemText(index);
+    return texts;
+}
+
+} // namespace korvel

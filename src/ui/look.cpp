@@ -1,0 +1,72 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+namespace korvel {
+namespace {
+
+// Widgets choose their look by the property "role".
+constexpr auto style_sheet = R"(
+    QLabel[role="heading"] { color: #1e4e82; font-size: 18px; font-weight: bold; }
+    QLabel[role="note"] { color: #5a6675; }
+    QFrame[role="panel"] { background: #fbfcfe; border: 1px solid #8fa9c7; border-radius: 6px; }
+    QLabel[role="waiting"] { background: #fff8dc; border: 1px solid #d9b44a; padding: 6px 14px; }
+    QGroupBox { border: 1px solid #ccd5e0; border-radius: 4px; margin-top: 9px; padding-top: 6px; }
+    QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #1e4e82; }
+    QTabBar { font-weight: bold; }
+    QTabBar::tab:!selected { font-weight: normal; }
+    QTreeView::item, QListView::item { min-height: 22px; }
+)";
+
+QPalette palette()
+{
+    QPalette colours(QColor(0xe9, 0xee, 0xf4), QColor(0xf3, 0xf6, 0xfa));
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::AlternateBase, QColor(0xf2, 0xf6, 0xfb));
+    colours.setColor(QPalette::Highlight, QColor(0x2b, 0x6c, 0xb0));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(0xeb, 0xee, 0xf2));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, QColor(0x8c, 0x95, 0xa1));
+    return colours;
+}
+
+} // namespace
+
+void install_look()
+{
+    QFont::insertSubstitution("宋体", "Noto Serif CJK SC");
+    QFont::insertSubstitution("黑体", "Noto Sans CJK SC");
+    QFont font;
+    font.setFamilies({"Microsoft YaHei UI", "Noto Sans CJK SC"});
+    font.setPixelSize(13);
+
+    QApplication::setStyle("Fusion");
+    QApplication::setFont(font);
+    QApplication::setPalette(palette());
+    qApp->setStyleSheet(style_sheet);
+
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void use_pictures_of(const QDir& program_folder)
+{
+    QDir::setSearchPaths("pics", {program_folder.filePath("pics")});
+}
+
+QIcon picture(const QString& file)
+{
+    return file.isEmpty() ? QIcon() : QIcon(picture_path(file));
+}
+
+QString picture_path(const QString& file)
+{
+    return "pics:" + file;
+}
+
+} // namespace korvel
