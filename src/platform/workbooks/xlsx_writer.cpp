@@ -16,8 +16,9 @@
 namespace korvel {
 namespace {
 
-/// The share of a save that passes before the library packs the file.
+// The progress of a save: the cells are handed to the library, which then packs the file.
 constexpr int cells_written = 90;
+constexpr int file_written = 100;
 
 void check(lxw_error error)
 {
@@ -95,7 +96,7 @@ public:
             for (lxw_col_t column = 0; column < rows[row].size(); ++column)
                 write_cell(row, column, rows[row][column]);
             if (progress)
-                progress(static_cast<int>((row + 1) * cells_written / rows.size()));
+                progress(static_cast<int>((row + 1) * cells_written / rows.size()), file_written);
         }
         for (const auto& [row, points] : sheet.heights())
             check(worksheet_set_row(sheet_, row - 1, points, nullptr));
@@ -174,7 +175,7 @@ QString WorkbookFolder::save(const Sheet& sheet, const QString& name, const Save
     for (const QString& predecessor : xls_files_.values(file_name.toCaseFolded() + ".xls"))
         folder_.remove(predecessor);
     if (progress)
-        progress(100);
+        progress(file_written, file_written);
     return path;
 }
 

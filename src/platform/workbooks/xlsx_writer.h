@@ -10,8 +10,8 @@
 
 namespace korvel {
 
-/// Is told how far a save has come, from 0 to 100.
-using SaveProgress = std::function<void(int percent)>;
+/// Hears how many of the steps of a save are done.
+using SaveProgress = std::function<void(int done, int steps)>;
 
 /// The folder of one export, which saves each sheet as an .xlsx workbook of its own.
 class WorkbookFolder {
