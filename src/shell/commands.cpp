@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 
 #include "platform/base/system.h"
+#include "staff/ygzldycx.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -57,7 +58,7 @@ constexpr Command commands[] = {
     {"tianjiary"},
     {"xiugairy"},
     {"shanqury"},
-    {"ygzldycx"},
+    program("ygzldycx", ygzldycx),
 
     // Items
     {"gzxmzdxz"},

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/print_preview.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,6 +49,11 @@ std::optional<QString> QtDialogs::choose_file(const QString& title, const QStrin
 {
     return unless_cancelled(
         QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, name_filter));
+}
+
+void QtDialogs::preview(const Printout& printout)
+{
+    PrintPreview(printout, QApplication::activeWindow()).exec();
 }
 
 } // namespace korvel

@@ -6,6 +6,8 @@
 
 namespace korvel {
 
+class Printout;
+
 enum class Icon { information, exclamation, question, stop };
 
 /// The usual titles of message boxes.
@@ -36,6 +38,9 @@ public:
     /// Nothing when the operator cancels.
     virtual std::optional<QString> choose_folder(const QString& prompt, const QString& title) = 0;
     virtual std::optional<QString> choose_file(const QString& title, const QString& name_filter) = 0;
+
+    /// The print preview, from which the operator prints or not. Windows call `print_report`.
+    virtual void preview(const Printout& printout) = 0;
 };
 
 /// The real boxes and choosers, shown over the active window.
@@ -45,6 +50,7 @@ public:
     bool ask(const Message& question) override;
     std::optional<QString> choose_folder(const QString& prompt, const QString& title) override;
     std::optional<QString> choose_file(const QString& title, const QString& name_filter) override;
+    void preview(const Printout& printout) override;
 };
 
 } // namespace korvel

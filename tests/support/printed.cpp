@@ -36,24 +36,6 @@ QString without_radicals(QString text)
     return text;
 }
 
-QList<QStringList> pages_of(const QString& file)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    EXPECT_TRUE(reader.waitForFinished(-1) && reader.exitCode() == 0) << "pdftotext failed";
-
-    QStringList texts = without_radicals(QString::fromUtf8(reader.readAllStandardOutput())).split(u'\f');
-    texts.removeLast();
-    QList<QStringList> pages;
-    for (const QString& text : texts) {
-        QStringList& lines = pages.emplace_back();
-        for (const QString& line : text.split(u'\n'))
-            lines << line.simplified();
-        lines.removeAll(QString());
-    }
-    return pages;
-}
-
 void keep_for_looking_at(const QString& file, const QString& report)
 {
     const QString folder = qEnvironmentVariable("KORVEL_PICTURES");
@@ -76,6 +58,24 @@ QStringList Printed::lines() const
     return all;
 }
 
+QList<QStringList> pdf_pages(const QString& file)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+    EXPECT_TRUE(reader.waitForFinished(-1) && reader.exitCode() == 0) << "pdftotext failed";
+
+    QStringList texts = without_radicals(QString::fromUtf8(reader.readAllStandardOutput())).split(u'\f');
+    texts.removeLast();
+    QList<QStringList> pages;
+    for (const QString& text : texts) {
+        QStringList& lines = pages.emplace_back();
+        for (const QString& line : text.split(u'\n'))
+            lines << line.simplified();
+        lines.removeAll(QString());
+    }
+    return pages;
+}
+
 QDir report_folder()
 {
     return {KORVEL_SOURCE_DIR "/frxs"};
@@ -91,7 +91,7 @@ Printed print_to_pdf(const Printout& printout)
         EXPECT_TRUE(printout.print(writer));
     }
     keep_for_looking_at(file, printout.report().name);
-    return {printout.report(), printout.is_label(), pages_of(file)};
+    return {printout.report(), printout.is_label(), pdf_pages(file)};
 }
 
 Printed print_to_pdf(const Report& report)

@@ -17,6 +17,8 @@ struct Printed {
     QString text() const { return lines().join(u'\n'); }
 };
 
+QList<QStringList> pdf_pages(const QString& file);
+
 /// The project's own `frxs`.
 QDir report_folder();
 

@@ -55,6 +55,18 @@ QStringList ScriptedDialogs::take_texts()
     return texts;
 }
 
+std::vector<Printed> ScriptedDialogs::take_prints()
+{
+    return std::exchange(prints_, {});
+}
+
+Printed ScriptedDialogs::take_print()
+{
+    const std::vector<Printed> prints = take_prints();
+    EXPECT_EQ(prints.size(), 1U) << "previews; messages: " << testing::PrintToString(shown_);
+    return prints.empty() ? Printed() : prints.back();
+}
+
 void ScriptedDialogs::tell(const Message& message)
 {
     if (!message.text.startsWith("很遗憾，您操作出现错误！"))
@@ -79,6 +91,12 @@ std::optional<QString> ScriptedDialogs::choose_file(const QString& title, const 
 {
     record({name_filter, title});
     return next_of(paths_, title);
+}
+
+void ScriptedDialogs::preview(const Printout& printout)
+{
+    EXPECT_FALSE(session_.database().in_transaction()) << "a preview inside a transaction";
+    prints_.push_back(print_to_pdf(printout));
 }
 
 void ScriptedDialogs::record(const Message& message)

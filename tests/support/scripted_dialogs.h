@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/session.h"
+#include "support/printed.h"
 #include "ui/dialogs.h"
 
 #include <deque>
@@ -36,10 +37,16 @@ public:
     /// Only their texts.
     QStringList take_texts();
 
+    /// What was previewed since the last call, as it comes out on paper.
+    std::vector<Printed> take_prints();
+    /// The test fails unless there was exactly one.
+    Printed take_print();
+
     void tell(const Message& message) override;
     bool ask(const Message& question) override;
     std::optional<QString> choose_folder(const QString& prompt, const QString& title) override;
     std::optional<QString> choose_file(const QString& title, const QString& name_filter) override;
+    void preview(const Printout& printout) override;
 
 private:
     void record(const Message& message);
@@ -48,6 +55,7 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> paths_;
     std::vector<Message> shown_;
+    std::vector<Printed> prints_;
     bool fatal_error_expected_ = false;
 };
 
