@@ -1,0 +1,205 @@
+#include "shell/commands.h"
+#include "shell/gz_main.h"
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace korvel {
+namespace {
+
+class MainWindow : public WindowTest {
+protected:
+    void try_password(const QString& password) const
+    {
+        main_window().type("Text1", password);
+        main_window().key(Qt::Key_Return);
+    }
+
+    void tick_at(QTime time)
+    {
+        clock.set({today(), time});
+        QMetaObject::invokeMethod(program().findChild<QTimer*>("Timer1"), "timeout");
+    }
+
+    void right_click_desktop() const
+    {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, {300, 50});
+        QApplication::sendEvent(program().findChild<QMdiArea*>()->viewport(), &click);
+    }
+};
+
+/// The texts of all greyed entries, those of sub-menus included.
+QStringList greyed(const QWidget& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isEnabled())
+            texts << action->text();
+        else if (action->menu())
+            texts << greyed(*action->menu());
+    }
+    return texts;
+}
+
+TEST_F(MainWindow, TheSixthTryStillAdmitsAndTheMonthOpensTheWork)
+{
+    add_employees("工资日期|姓名", {"2014年09月|甲"});
+    const Driver main = launch();
+    EXPECT_EQ(main.title(), "Korvel（V7.0）");
+    EXPECT_EQ(main.find("Text1").toolTip(), "系统默认密码为：592");
+    main.type("Text1", "59");
+    EXPECT_EQ(main.find<QLineEdit>("Text1").displayText(), "##");
+    main.picture("gzzcd.login");
+    for (int wrong = 0; wrong < 5; ++wrong)
+        try_password("593");
+    EXPECT_EQ(dialogs.take(), std::vector(5, Message{"您输入的登录密码错误！\n请重新输入登录密码！"}));
+    EXPECT_EQ(main.text("Text1"), "");
+
+    try_password(" 592 ");
+    EXPECT_FALSE(main.visible("Olecontrol1"));
+    EXPECT_THAT(program().menuBar()->actions(), IsEmpty());
+    EXPECT_EQ(main.text("Spinner2"), "10");
+    main.picture("gzzcd.month");
+    main.type("Spinner2", "13");
+    main.key(Qt::Key_Return);
+
+    EXPECT_EQ(main.title(), "KorvelV7.0  （当前工资月份：2014年13月）");
+    EXPECT_EQ(main.text("Panel5"), "2014年13月");
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期"), ElementsAre("2014年13月", "2014年09月"));
+    EXPECT_EQ(program().menuBar()->actions().size(), 13);
+    EXPECT_EQ(main.nodes().size(), 10);
+    main.click_node({"编辑工资"});
+    main.picture("gzzcd.working");
+    main.press("关闭本提示");
+    EXPECT_FALSE(main.visible("Pageframe1"));
+}
+
+TEST_F(MainWindow, TheSeventhPressEndsTheProgramWhateverIsTyped)
+{
+    store_password(database(), "新密码");
+    const Driver main = launch();
+    EXPECT_EQ(main.find("Text1").toolTip(), "");
+    for (int wrong = 0; wrong < 6; ++wrong)
+        try_password("592");
+    dialogs.take();
+    try_password("新密码");
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Message{"对不起，您不是本系统的登录用户！\n【确定】后系统将退出！"}));
+    EXPECT_FALSE(main.is_open());
+}
+
+TEST_F(MainWindow, GatesFollowTheirFlagsAtOnce)
+{
+    const Driver main = start();
+    const QWidget& popup = main.find("zhuomkjcd");
+    EXPECT_THAT(greyed(*program().menuBar()),
+                ElementsAre("计算代扣个人所得税", "编辑绩效工资", "日常考勤资料管理",
+                            "打印代扣代缴个人所得税", "浏览打印绩效工资", "浏览打印考勤资料",
+                            "修改个人所得税税率表", "考勤核算资料设定", "绩效工资基础资料设定",
+                            "日常考勤资料管理"));
+    EXPECT_THAT(greyed(popup), ElementsAre("编辑绩效工资", "日常考勤资料管理", "浏览打印绩效工资",
+                                           "浏览打印考勤资料", "修改个人所得税税率"));
+    main.click_node({"基础数据管理", "绩效工资基础资料设定"});
+    EXPECT_FALSE(window("jx_jcqlsd").is_open());
+
+    program().run([&] {
+        create_items({col::income_tax});
+        switch_on({.sfyhskqzl1 = true});
+    });
+    EXPECT_THAT(greyed(*program().menuBar()),
+                ElementsAre("编辑绩效工资", "浏览打印绩效工资", "绩效工资基础资料设定"));
+}
+
+TEST_F(MainWindow, TheDesktopPopUpWaitsForTheMonth)
+{
+    launch();
+    right_click_desktop();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const Driver main = start();
+    right_click_desktop();
+    ASSERT_TRUE(main.visible("zhuomkjcd"));
+    main.find("zhuomkjcd").close();
+    main.find("zhuomkjcd").actions().last()->trigger();
+    EXPECT_FALSE(main.is_open());
+}
+
+TEST_F(MainWindow, EveryEntryNamesACommandAndAPictureThatExist)
+{
+    const std::function<void(const Entries&)> check = [&](const Entries& entries) {
+        for (const Entry& entry : entries) {
+            EXPECT_TRUE(entry.command.isEmpty() || find_command(entry.command).name);
+            EXPECT_TRUE(entry.picture.isEmpty() ||
+                        !QImage(KORVEL_SOURCE_DIR "/pics/" + entry.picture).isNull())
+                << entry.picture.toStdString();
+            check(entry.children);
+        }
+    };
+    for (const Entries& entries : {tree_entries(), korvelzcd(), zhuomkjcd(), first_steps()})
+        check(entries);
+}
+
+TEST_F(MainWindow, TheStatusBarShowsTheEmployerAndRotatesItsMessage)
+{
+    EXPECT_EQ(launch().text("Panel5"), "本系统没有任何工资资料！");
+    store_unit_record(database(), {.name = "东方机械厂", .address = "建设路8号", .operator_name = "王会计"});
+    add_rows(tables::korvelgz, "工资日期", {"2014年10月", "", "2014年09月", "2014年10月"});
+    const Driver main = launch();
+    program().findChild<QTimer*>("Timer1")->stop();
+    EXPECT_EQ(main.text("Panel2"), "东方机械厂");
+    EXPECT_EQ(main.text("Panel3"), "单位地址：建设路8号");
+    EXPECT_EQ(main.text("Panel5"), "系统工资资料已到【2014年10月】");
+
+    const std::pair<int, const char*> messages[] = {
+        {10, "谢谢您选择并使用本《Korvel》。"}, {11, "★工资资料共有2个月★"}, {38, "▲请注意保存工资资料▲"}};
+    for (const auto& [second, message] : messages) {
+        tick_at({14, 5, second});
+        EXPECT_EQ(main.text("Panel6"), message);
+    }
+    for (int second = 0; second < 3720; ++second)
+        tick_at({14, 5, 39});
+    EXPECT_TRUE(main.text("Panel6").startsWith("●已工作1时2分"));
+    EXPECT_EQ(main.text("Panel10"), "14:05:39");
+
+    for (const int width : {1200, 900}) {
+        program().resize(width, 700);
+        settle();
+        EXPECT_EQ(main.find("Panel6").width(), 214);
+    }
+}
+
+TEST_F(MainWindow, TheClockMovesAtAMiddleClickAndGoesAtADoubleClick)
+{
+    const Driver main = start();
+    QWidget& face = main.find("Cont_shijian1");
+    EXPECT_TRUE(main.shows("2014.10.15") && main.shows("星期三") && main.shows("09:30:00"));
+    for (const int left : {program().width() / 2 - face.width() / 2, 4}) {
+        QTest::mouseClick(&main.find("Label_riqi1"), Qt::MiddleButton);
+        tick_at({9, 30});
+        EXPECT_EQ(face.x(), left);
+    }
+    QTest::mouseDClick(&main.find("Label_shijian1"), Qt::LeftButton);
+    EXPECT_FALSE(face.isVisible());
+}
+
+TEST_F(MainWindow, ASecondStartIsRefusedAndADamagedContainerEndsTheFirst)
+{
+    QLockFile running(program_folder().filePath("korvel.lock"));
+    ASSERT_TRUE(running.tryLock());
+    EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+    EXPECT_THAT(dialogs.take(), ElementsAre(Message{"Korvel已经运行了！", "Korvel："}));
+
+    running.unlock();
+    database().drop_table(tables::korvelry);
+    dialogs.expect_fatal_error();
+    EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+    EXPECT_THAT(dialogs.take(), ElementsAre(testing::Field(&Message::title, title::kind)));
+}
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,79 @@
+#include "shell/month_confirmation.h"
+
+#include "support/data_fixture.h"
+
+namespace korvel {
+namespace {
+
+class MonthConfirmation : public DataTest {
+protected:
+    void confirm(SalaryMonth month) { prepare_month(database(), month, session().features); }
+};
+
+TEST_F(MonthConfirmation, ANewMonthIsAnUnpaidCopyOfTheLatest)
+{
+    create_items({col::bonus, "房租ZK"});
+    const QString header = "工资日期|姓名|奖金Y|应发工资|扣发小计|实发工资|领取日期|领取人签字|银行账号";
+    add_rows(tables::korvelgz, header,
+             {"2014年09月|乙|7|100|30.5|0|2014年09月30日|乙|62", "2014年08月|旧|1|1|0|1|||",
+              "2014年09月|甲|8|200|0|200|||"});
+    confirm({2014, 10});
+    const QStringList expected{
+        "2014年10月|乙|7.00|100.00|30.50|69.50|||62", "2014年10月|甲|8.00|200.00|0.00|200.00|||",
+        "2014年09月|乙|7.00|100.00|30.50|0.00|2014年09月30日|乙|62",
+        "2014年09月|甲|8.00|200.00|0.00|200.00|||", "2014年08月|旧|1.00|1.00|0.00|1.00|||"};
+    EXPECT_EQ(stored(tables::korvelgz, header), expected);
+
+    const qint64 revision = database().revision();
+    confirm({2014, 10});
+    EXPECT_EQ(database().revision(), revision);
+}
+
+TEST_F(MonthConfirmation, AnEarlierMonthAlsoCopiesTheLatestAndTakesItsPlaceInTime)
+{
+    add_rows(tables::korvelgz, "工资日期|姓名", {"2012年01月|旧", "2014年13月|甲", "2014年12月|乙"});
+    confirm({2013, 5});
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期|姓名"),
+                ElementsAre("2014年13月|甲", "2014年12月|乙", "2013年05月|甲", "2012年01月|旧"));
+}
+
+TEST_F(MonthConfirmation, PerformanceRowsKeepOnlyTheirStandingValues)
+{
+    add_rows(tables::jx_jcsj, "岗位类别", {"经理"});
+    const QString header = "工资日期|员工编号|岗位名称Y|底薪|提成标准|绩效工资|自销额|用户记录|经理隶属";
+    switch_on({.sfyhsjxgz1 = true});
+    add_rows(tables::jx_gzzk, header,
+             {"2014年09月|2|销售|800|5|9|9|客户|甲1", "2014年09月|1|经理|900|0|0|0||"});
+    prepare_month(database(), {2014, 10}, {});
+    EXPECT_EQ(database().count(tables::jx_gzzk), 2);
+
+    confirm({2014, 10});
+    EXPECT_THAT(stored(tables::jx_gzzk, header),
+                ElementsAre("2014年10月|1|经理|900.00|0.00|0.00|0.00||",
+                            "2014年10月|2|销售|800.00|5.00|0.00|0.00||",
+                            "2014年09月|1|经理|900.00|0.00|0.00|0.00||",
+                            "2014年09月|2|销售|800.00|5.00|9.00|9.00|客户|甲1"));
+}
+
+TEST_F(MonthConfirmation, EachPieceRateTableCopiesTheCalendarMonthBefore)
+{
+    add_rows(tables::cpjjgzzk, "工资日期|产品名称|合格品数量", {"2014年12月|螺栓|15", "2014年11月|螺母|1"});
+    add_rows(tables::gsjjgzzk, "工资日期|产品名称", {"2014年12月|装配", "2015年01月|检修"});
+    confirm({2014, 13});
+    confirm({2015, 3});
+    confirm({2015, 1});
+    EXPECT_THAT(stored(tables::cpjjgzzk, "工资日期|产品名称|合格品数量"),
+                ElementsAre("2014年12月|螺栓|15", "2014年11月|螺母|1", "2015年01月|螺栓|15"));
+    EXPECT_EQ(database().count(tables::gsjjgzzk), 2);
+}
+
+TEST_F(MonthConfirmation, AFailureLeavesNothingHalfDone)
+{
+    add_employees("工资日期|姓名", {"2014年09月|甲"});
+    database().drop_table(tables::gsjjgzzk);
+    EXPECT_ANY_THROW(confirm({2014, 10}));
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期"), ElementsAre("2014年09月"));
+}
+
+} // namespace
+} // namespace korvel
