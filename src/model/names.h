@@ -5,22 +5,23 @@
 /// The stored tables.
 namespace korvel::tables {
 
-inline const QString korvelgz = "korvelgz";     ///< salaries: one row for each employee and month
-inline const QString korvelry = "korvelry";     ///< staff
-inline const QString korvygcd = "korvygcd";     ///< staff archive, former employees included
-inline const QString dengluma = "dengluma";     ///< settings: password, employer, switches
-inline const QString gzxmgsxz = "gzxmgsxz";     ///< print formats, the chosen one marked
-inline const QString gr_sds = "gr_sds";         ///< income-tax brackets
-inline const QString grsds_xmjz = "grsds_xmjz"; ///< remembered choice of taxable items
-inline const QString grsds_ygjz = "grsds_ygjz"; ///< remembered choice of taxed employees
-inline const QString cpjjgzzk = "cpjjgzzk";     ///< piece-rate pay by good pieces
-inline const QString gsjjgzzk = "gsjjgzzk";     ///< piece-rate pay by working hours
-inline const QString jx_gzzk = "jx_gzzk";       ///< performance of each employee and month
-inline const QString jx_jcsj = "jx_jcsj";       ///< performance rules of each post category
-inline const QString kq_gzzk = "kq_gzzk";       ///< attendance of each employee and month
-inline const QString kq_jcsj = "kq_jcsj";       ///< attendance rules of each employee category
-inline const QString kq_sfjlzk = "kq_sfjlzk";   ///< log of the days on which attendance was recorded
-inline const QString yglbbjzk = "yglbbjzk";     ///< order of the employee categories, made by hand
+inline const QString korvelgz = "korvelgz";             ///< salaries: one row for each employee and month
+inline const QString korvelry = "korvelry";             ///< staff
+inline const QString korvygcd = "korvygcd";             ///< staff archive, former employees included
+inline const QString dengluma = "dengluma";             ///< settings: password, employer, switches
+inline const QString gzxmgsxz = "gzxmgsxz";             ///< print formats, the chosen one marked
+inline const QString gr_sds = "gr_sds";                 ///< income-tax brackets
+inline const QString grsds_xmjz = "grsds_xmjz";         ///< remembered choice of taxable items
+inline const QString grsds_ygjz = "grsds_ygjz";         ///< remembered choice of taxed employees
+inline const QString cpjjgzzk = "cpjjgzzk";             ///< piece-rate pay by good pieces
+inline const QString gsjjgzzk = "gsjjgzzk";             ///< piece-rate pay by working hours
+inline const QString jx_gzzk = "jx_gzzk";               ///< performance of each employee and month
+inline const QString jx_jcsj = "jx_jcsj";               ///< performance rules of each post category
+inline const QString kq_gzzk = "kq_gzzk";               ///< attendance of each employee and month
+inline const QString kq_jcsj = "kq_jcsj";               ///< attendance rules of each employee category
+inline const QString kq_sfjlzk = "kq_sfjlzk";           ///< log of the days on which attendance was recorded
+inline const QString opened_payouts = "opened_payouts"; ///< the months whose pay-out list has been opened
+inline const QString yglbbjzk = "yglbbjzk";             ///< order of the employee categories, made by hand
 
 } // namespace korvel::tables
 

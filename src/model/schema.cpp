@@ -149,6 +149,7 @@ void upgrade_schema_at_start(Database& database)
         ensure_table(database, tables::gsjjgzzk, hours_layout());
         ensure_table(database, tables::jx_gzzk, performance_layout());
         ensure_table(database, tables::jx_jcsj, performance_rules_layout());
+        ensure_table(database, tables::opened_payouts, {month});
         database.add_columns(tables::korvelry, later_staff_columns());
     });
 }

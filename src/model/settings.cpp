@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "platform/base/password.h"
+#include "platform/base/refusal.h"
 
 #include <QFile>
 #include <QSettings>
@@ -111,7 +112,11 @@ bool password_matches(const Database& database, const QString& entry)
 void store_password(Database& database, const QString& password)
 {
     Table settings = load_settings(database);
-    settings[unit_row].set(password_column, hash_password(password.trimmed()));
+    const QString hash = hash_password(password.trimmed());
+    // A hash that was cut short would lock the operator out.
+    if (settings.column(password_column).fitted(hash) != hash)
+        throw Refusal("设置表的【密码】字段太短，不能保存新的登录密码！");
+    settings[unit_row].set(password_column, hash);
     database.save(settings);
 }
 

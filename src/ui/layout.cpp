@@ -114,4 +114,11 @@ QWidget* container(const QString& name, QLayout* layout)
     return widget;
 }
 
+QWidget* tab_page(QLayout* layout)
+{
+    QWidget* page = container({}, layout);
+    layout->setContentsMargins(12, 12, 12, 10);
+    return page;
+}
+
 } // namespace korvel

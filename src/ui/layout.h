@@ -47,5 +47,7 @@ QGridLayout* form(const std::vector<FormLine>& lines, int pairs_across = 1);
 QGroupBox* group(const QString& title, QLayout* layout);
 /// A plain widget round a layout, so that its controls have a name and are hidden or disabled together.
 QWidget* container(const QString& name, QLayout* layout);
+/// The same with margins, as a page of a `QTabWidget`.
+QWidget* tab_page(QLayout* layout);
 
 } // namespace korvel

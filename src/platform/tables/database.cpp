@@ -3,6 +3,8 @@
 
 #include "platform/tables/sql.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace korvel {
@@ -39,7 +41,8 @@ QStringList index_statements(const SQLite::Database& connection, const QString& 
 } // namespace
 
 Database::Database(const QString& file, Open mode)
-    : connection_(std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode)))
+    : connection_(
+          std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX))
 {
     execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
 }
@@ -79,6 +82,14 @@ void Database::Transaction::commit()
 qint64 Database::revision() const
 {
     return connection_->getTotalChanges();
+}
+
+bool Database::is_intact() const
+{
+    auto query = sql::prepare(*connection_, "SELECT integrity_check, page_count * page_size FROM "
+                                            "pragma_integrity_check(1), pragma_page_count, pragma_page_size");
+    return query.executeStep() && sql::text_at(query, 0) == "ok" &&
+           sql::integer_at(query, 1) == QFileInfo(QString::fromStdString(connection_->getFilename())).size();
 }
 
 bool Database::has_table(const QString& table) const

@@ -45,6 +45,9 @@ public:
     /// Grows whenever rows are written.
     qint64 revision() const;
 
+    /// Reads the whole file: false when it is damaged or has been cut short.
+    bool is_intact() const;
+
     // Layout
 
     bool has_table(const QString& table) const;
