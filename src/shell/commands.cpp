@@ -1,6 +1,8 @@
 #include "shell/commands.h"
 
 #include "platform/base/system.h"
+#include "query/gz_tydycx.h"
+#include "query/gzaryll.h"
 #include "staff/ygzldycx.h"
 
 #include <algorithm>
@@ -45,8 +47,8 @@ constexpr Command commands[] = {
     {"jjgzlldy"},
 
     // Query
-    {"gzaryll"},
-    {"gz_tydycx"},
+    window<gzaryll>("gzaryll"),
+    window<gz_tydycx>("gz_tydycx"),
 
     // Summary
     {"qbgzsjll"},
