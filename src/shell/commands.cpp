@@ -1,5 +1,10 @@
 #include "shell/commands.h"
 
+#include "entry/grsdsjs.h"
+#include "entry/grsdsslxg.h"
+#include "entry/gzfxmbj.h"
+#include "entry/gzjsxmbj.h"
+#include "entry/tianjiagz.h"
 #include "platform/base/system.h"
 #include "query/gz_tydycx.h"
 #include "query/gzaryll.h"
@@ -32,11 +37,11 @@ void calculator(const Context& context)
 
 constexpr Command commands[] = {
     // Salary entry
-    {"tianjiagz"},
-    {"gzfxmbj"},
-    {"gzjsxmbj"},
-    {"grsdsjs", Gate::income_tax},
-    {"grsdsslxg", Gate::income_tax},
+    window<tianjiagz>("tianjiagz"),
+    window<gzfxmbj>("gzfxmbj"),
+    window<gzjsxmbj>("gzjsxmbj"),
+    window<grsdsjs>("grsdsjs", Gate::income_tax),
+    window<grsdsslxg>("grsdsslxg", Gate::income_tax),
 
     // Printing
     {"gzdyqbu"},

@@ -100,9 +100,13 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::AccessibleTextRole:
         return display_text(value(cell));
     case Qt::TextAlignmentRole:
+        if (grid_column(cell.column()).centred)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         return QVariant::fromValue(
             Qt::AlignVCenter | (table_column(cell.column()).is_number() ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
+        if (const QColor& own = grid_column(cell.column()).background; own.isValid())
+            return own;
         return cell.row() % 2 == 0 ? odd_colour_ : even_colour_; // rows are counted from 1
     default:
         return {};

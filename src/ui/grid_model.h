@@ -15,6 +15,8 @@ struct GridColumn {
     int width = 0; ///< the least, in pixels; a column is always wide enough for its values
     bool enter_moves_right = false;
     bool edit_popup = false; ///< a right click in a cell that is being edited shows `bjykjcd`
+    bool centred = false;
+    QColor background; ///< in place of the row's own colour
 };
 
 /// The table behind a `Grid`.

@@ -1,0 +1,71 @@
+#include "entry/entered_rows.h"
+
+#include "model/items.h"
+#include "model/names.h"
+#include "platform/base/rational.h"
+#include "platform/base/refusal.h"
+#include "platform/base/text.h"
+
+namespace korvel {
+namespace {
+
+QStringList key_and_present(const Database& database, const QString& table, QStringList columns)
+{
+    const QStringList stored = names_of(database.columns(table));
+    columns.removeIf([&](const QString& column) { return !stored.contains(column, Qt::CaseInsensitive); });
+    return QStringList{col::name, col::number} + columns;
+}
+
+} // namespace
+
+QStringList entered_categories(const Session& session)
+{
+    QStringList categories;
+    for (const Table rows = session.salary_rows({col::category}); const ConstRow row : rows)
+        categories << row.text(col::category).trimmed();
+    return sorted_distinct(categories);
+}
+
+Table entered_rows(const Session& session, const QString& table, const QStringList& columns,
+                   const CategoryChoice& category)
+{
+    const Table rows = session.month_rows(
+        table, key_and_present(session.database(), table, QStringList{col::category} + columns));
+    if (!category)
+        return rows;
+    return rows.filtered([&](ConstRow row) { return row.text(col::category).trimmed() == *category; });
+}
+
+Table staff_rows_with(const Database& database, const QString& column)
+{
+    return database.load(tables::korvelry, {}, key_and_present(database, tables::korvelry, {column}));
+}
+
+void write_by_employee(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
+                       const RowProgress& progress)
+{
+    const KeyIndex index(stored);
+    for (const ConstRow row : entered) {
+        if (const auto found = index.first(EmployeeKey::of(row)))
+            write(stored[*found], row);
+        if (progress)
+            progress(row.index() + 1, entered.size());
+    }
+}
+
+void refuse_deleted_item(const Session& session, const QString& column)
+{
+    if (!session.database().has_column(tables::korvelgz, column))
+        throw Refusal("工资项目【" + zhuhuan_ziduan(column) + "】已被删除，没有保存任何数值！");
+}
+
+std::optional<Decimal> overtime_multiplier(const Database& database, const QString& category)
+{
+    const Table rules = database.load(tables::kq_jcsj);
+    const auto rule = rules.find([&](ConstRow row) { return row.text(col::category).trimmed() == category; });
+    if (!rule)
+        return std::nullopt;
+    return rounded(exact(rules[*rule].number(col::kq::overtime_percent)) / 100, 1);
+}
+
+} // namespace korvel

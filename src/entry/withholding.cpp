@@ -1,0 +1,158 @@
+#include "entry/withholding.h"
+
+#include "model/items.h"
+#include "model/names.h"
+#include "model/salary_month.h"
+#include "pay/income_tax.h"
+#include "pay/recalc.h"
+
+namespace korvel {
+namespace {
+
+using col::taxed::ticked;
+
+const QString carried_column = "字段";
+constexpr int item_name_width = 40;
+constexpr int listed_name_width = 30;
+
+/// Gives the list its ticks: all, unless the table remembers others. Rows with one key, such as two items of
+/// one display name, take the remembered rows of that key in turn.
+void tick(Table& list, const Database& database, const QString& table, const QStringList& key_columns,
+          bool when_missing)
+{
+    const auto key_of = [&](ConstRow row) {
+        QStringList key;
+        for (const QString& column : key_columns)
+            key << row.text(column).trimmed();
+        return key;
+    };
+    const bool remembered = database.has_table(table);
+    QHash<QStringList, QList<bool>> ticks;
+    for (const Table rows = remembered ? database.load(table) : Table(); const ConstRow row : rows)
+        ticks[key_of(row)] << row.flag(ticked);
+    for (const Row row : list) {
+        QList<bool>& left = ticks[key_of(row)];
+        row.set(ticked, left.isEmpty() ? when_missing || !remembered : left.takeFirst());
+    }
+}
+
+Table item_list(const Session& session, bool when_missing)
+{
+    Table list({Column::text(col::taxed::item, item_name_width), Column::logical(ticked),
+                Column::long_text(carried_column)});
+    for (const Column& item : items_of(session.salary_columns())) {
+        if (!item.is_named(col::income_tax))
+            list.append({zhuhuan_ziduan(item.name), true, item.name});
+    }
+    tick(list, session.database(), tables::grsds_xmjz, {col::taxed::item}, when_missing);
+    return list;
+}
+
+Table employee_list(const Database& database, const Table& employees, bool when_missing)
+{
+    Table list = employees.projected({Column::text(col::name, listed_name_width),
+                                      Column::text(col::number, number_width), Column::logical(ticked)});
+    tick(list, database, tables::grsds_ygjz, {col::name, col::number}, when_missing);
+    return list;
+}
+
+Table ticked_rows(const Table& list)
+{
+    return list.filtered([](ConstRow row) { return row.flag(ticked); });
+}
+
+/// The ticked earnings less the ticked deductions, less the allowance.
+class TaxBase {
+public:
+    TaxBase(const Table& items, Decimal allowance) : allowance_(allowance)
+    {
+        for (const Table taxable = ticked_rows(items); const ConstRow row : taxable) {
+            const QString column = row.text(carried_column);
+            (is_earning(Column::amount(column)) ? earnings_ : deductions_) << column;
+        }
+    }
+
+    QStringList columns() const { return earnings_ + deductions_; }
+
+    Decimal of(const std::function<Decimal(const QString&)>& amount) const
+    {
+        Decimal base = -allowance_;
+        for (const QString& column : earnings_)
+            base += amount(column);
+        for (const QString& column : deductions_)
+            base -= amount(column);
+        return base;
+    }
+
+private:
+    Decimal allowance_;
+    QStringList earnings_;
+    QStringList deductions_;
+};
+
+void write_taxes(Session& session, const Table& items, const Table& employees, const RowProgress& progress)
+{
+    const TaxRates rates = load_tax_rates(session.database());
+    const TaxBase base(items, rates.allowance);
+    Table salary = entered_rows(session, tables::korvelgz, base.columns() << col::income_tax);
+    const Table loaded = salary;
+    for (const Row row : salary)
+        row.set(col::income_tax, Decimal());
+    const auto withhold = [&](Row row, ConstRow) {
+        const auto amount = [row](const QString& column) { return row.number_or_zero(column); };
+        row.set(col::income_tax, tax_for_base(base.of(amount), rates).withheld());
+    };
+    write_by_employee(salary, ticked_rows(employees), withhold, progress);
+    salary.keep_changes_since(loaded);
+    session.database().save(salary);
+}
+
+} // namespace
+
+Table taxable_item_list(const Session& session)
+{
+    return item_list(session, true);
+}
+
+Table taxed_employee_list(const Session& session)
+{
+    return employee_list(session.database(), session.salary_rows({col::name, col::number}), true);
+}
+
+void remember_tax_list(Database& database, const QString& table, Table list)
+{
+    if (list.has_column(carried_column))
+        list.drop_column(carried_column);
+    database.replace(table, list);
+}
+
+bool withhold_income_tax(Session& session, const Table& items, const Table& employees,
+                         const RowProgress& progress)
+{
+    Database& database = session.database();
+    return database.transaction([&] {
+        refuse_deleted_item(session, col::income_tax);
+        recalc_before_tax(session);
+        if (!database.any(tables::korvelgz, in_month(session.gz_qjbl1)))
+            return false;
+        drop_blank_brackets(database);
+        write_taxes(session, items, employees, progress);
+        recalc_month(session);
+        return true;
+    });
+}
+
+std::optional<Decimal> proposed_income_tax(const Session& session, const EmployeeKey& employee,
+                                           const QHash<QString, Decimal>& amounts)
+{
+    Table shown({Column::text(col::name, name_width), Column::text(col::number, number_width)});
+    employee.write_to(shown.append());
+    if (!employee_list(session.database(), shown, false)[0].flag(ticked))
+        return std::nullopt;
+    const TaxRates rates = load_tax_rates(session.database());
+    const TaxBase base(item_list(session, false), rates.allowance);
+    const auto amount = [&](const QString& column) { return amounts.value(column); };
+    return tax_for_base(base.of(amount), rates).never_negative();
+}
+
+} // namespace korvel
