@@ -5,6 +5,9 @@
 #include "entry/gzfxmbj.h"
 #include "entry/gzjsxmbj.h"
 #include "entry/tianjiagz.h"
+#include "performance/jx_gzjscx.h"
+#include "performance/jx_jcqlsd.h"
+#include "performance/jx_yjllcx.h"
 #include "platform/base/system.h"
 #include "query/gz_tydycx.h"
 #include "query/gzaryll.h"
@@ -73,9 +76,9 @@ constexpr Command commands[] = {
     {"drexcwj"},
 
     // Performance
-    {"jx_jcqlsd", Gate::performance},
-    {"jx_gzjscx", Gate::performance},
-    {"jx_yjllcx", Gate::performance},
+    window<jx_jcqlsd>("jx_jcqlsd", Gate::performance),
+    window<jx_gzjscx>("jx_gzjscx", Gate::performance),
+    window<jx_yjllcx>("jx_yjllcx", Gate::performance),
 
     // Attendance
     {"kq_jcsjsd", Gate::attendance},

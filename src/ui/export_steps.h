@@ -15,6 +15,7 @@ namespace korvel {
 inline const QString export_table_question = "您确定将表形成Excel文件格式吗？";
 inline const QString export_this_table_question = "您确定将该表形成Excel文件格式吗？";
 inline const QString export_rows_question = "您确定将工资表按每个人逐个形成Excel文件格式吗？";
+inline const QString export_shown_data_question = "您确定将以上资料形成Excel文件格式吗？";
 
 /// Where the exports of the windows differ.
 struct ExportOptions {

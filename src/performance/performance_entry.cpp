@@ -1,0 +1,182 @@
+#include "performance/performance_entry.h"
+
+#include "model/rule_table.h"
+#include "model/salary_month.h"
+#include "pay/month.h"
+#include "pay/recalc.h"
+#include "platform/base/refusal.h"
+
+#include <span>
+
+namespace korvel {
+namespace {
+
+std::span<const QString> identity(const MemoList& kind, const MemoEntry& entry)
+{
+    return std::span(entry.texts).first(kind.key_texts);
+}
+
+bool is_same(const MemoList& kind, ConstRow listed, const MemoEntry& entry)
+{
+    return std::ranges::equal(identity(kind, entry_of(listed)), identity(kind, entry));
+}
+
+Table complete_entries(const MemoList& kind, const Table& list)
+{
+    return list.filtered([&](ConstRow row) { return kind.is_complete(entry_of(row)); });
+}
+
+std::optional<ConstRow> first_of(const Table& rows)
+{
+    return rows.empty() ? std::nullopt : std::optional(rows[0]);
+}
+
+/// Rows that have gone since the employee was chosen must not pass for a stored entry.
+Table rows_to_write(const Session& session, const EmployeeKey& employee)
+{
+    Table rows = performance_rows(session, employee);
+    if (rows.empty())
+        throw Refusal("本月已经没有该员工的绩效工资资料，请重新选择员工！");
+    return rows;
+}
+
+void link_to_manager(Session& session, const Table& staff, const EmployeeKey& manager, const QString& post)
+{
+    const QString link = superior_column(post).name;
+    if (!session.database().has_column(tables::jx_gzzk, link))
+        throw Refusal("请先在【绩效工资基础资料设定】中保存岗位【" + post + "】的资料！");
+    EmployeeRows month(session.month_rows(tables::jx_gzzk, {col::name, col::number, link}));
+    for (const ConstRow member : staff) {
+        for (const Row row : month.all(EmployeeKey::of(member)))
+            row.set(link, superior_key(manager));
+    }
+    month.save(session.database());
+}
+
+} // namespace
+
+Table performance_rows(const Session& session, const EmployeeKey& employee)
+{
+    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & of_employee(employee));
+}
+
+Table post_holders(const Session& session, const QString& post, const QStringList& columns)
+{
+    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & where(col::post, post),
+                                   columns);
+}
+
+Table MemoList::of(const Table& performance) const
+{
+    QStringList memos;
+    for (const ConstRow row : performance)
+        memos << row.text(memo);
+    return read(memos.join(u'\n'));
+}
+
+bool MemoList::is_complete(const MemoEntry& entry) const
+{
+    return std::ranges::none_of(identity(*this, entry), &QString::isEmpty);
+}
+
+bool MemoList::contains(const Table& list, const MemoEntry& entry) const
+{
+    return list.find([&](ConstRow row) { return is_same(*this, row, entry); }).has_value();
+}
+
+void MemoList::put(Table& list, const MemoEntry& entry) const
+{
+    QStringList lines;
+    for (const ConstRow row : list)
+        lines << jx_memo_line(is_same(*this, row, entry) ? entry : entry_of(row));
+    if (!contains(list, entry))
+        lines << jx_memo_line(entry);
+    list = read(lines.join(u'\n'));
+}
+
+MemoEntry entry_of(ConstRow list_row)
+{
+    return {{list_row.text(1), list_row.text(2), list_row.text(3), list_row.text(4)},
+            list_row.number(col::memo::sales)};
+}
+
+std::optional<MemoEntry> staff_entry(const Session& session, const QString& column, const QString& text)
+{
+    const Filter chosen = in_month(session.gz_qjbl1) & where(column, text);
+    const Table performance = session.database().load(tables::jx_gzzk, chosen);
+    if (performance.empty())
+        return std::nullopt;
+    const Table salary = session.database().load(tables::korvelgz, chosen, {col::category});
+    const auto [name, number] = EmployeeKey::of(performance[0]);
+    const QString category = salary.empty() ? QString() : salary[0].text(col::category);
+    return MemoEntry{{name, number, category, performance[0].text(col::post)},
+                     performance[0].number(col::jx::own_sales)};
+}
+
+Sales store_customers(Session& session, const EmployeeKey& employee, const Table& list)
+{
+    const Table customers = complete_entries(customer_list, list);
+    Table rows = rows_to_write(session, employee);
+    const Sales sales{.own = customers.sum(col::memo::sales), .staff = rows[0].number(col::jx::staff_sales)};
+    if (customers.empty())
+        return sales;
+    for (const Row row : rows) {
+        row.set(col::jx::own_sales, sales.own);
+        row.set(col::jx::customer_count, Decimal(customers.size()));
+        row.set(col::jx::customers, memo_of(customers));
+    }
+    session.database().save(rows);
+    return sales;
+}
+
+Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QString& post,
+                          const Table& list)
+{
+    const Table staff = complete_entries(managed_staff_list, list);
+    Table rows = rows_to_write(session, manager);
+    const Sales sales{.own = rows[0].number(col::jx::own_sales), .staff = staff.sum(col::memo::sales)};
+    if (staff.empty())
+        return sales;
+    for (const Row row : rows) {
+        row.set(col::jx::staff_sales, sales.staff);
+        row.set(col::jx::managed_staff, memo_of(staff));
+    }
+    session.database().transaction([&] {
+        session.database().save(rows);
+        link_to_manager(session, staff, manager, post);
+    });
+    return sales;
+}
+
+std::optional<PerformancePay> preview_pay(const Session& session, const EmployeeKey& employee,
+                                          const QString& post)
+{
+    const Table rule = performance_rules.of(session.database(), post);
+    if (rule.empty())
+        return std::nullopt;
+    const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
+    const Table current = performance_rows(session, employee);
+    const Table previous =
+        session.database().load(tables::jx_gzzk, in_month(month_before) & of_employee(employee));
+    return performance_pay(PerformanceRule::of(rule[0]),
+                           Achievement::of(first_of(current), first_of(previous)));
+}
+
+void save_performance(Session& session, const EmployeeKey& employee, const Sales& sales,
+                      const PerformancePay& pay)
+{
+    Table rows = rows_to_write(session, employee);
+    for (const Row row : rows) {
+        row.set(col::jx::base_pay, pay.base_pay);
+        row.set(col::jx::pay, pay.pay);
+        row.set(col::jx::commission, pay.commission);
+        row.set(col::jx::staff_sales, sales.staff);
+        row.set(col::jx::own_sales, sales.own);
+    }
+    session.database().transaction([&] {
+        session.database().save(rows);
+        jx_gzjs(session);
+    });
+}
+
+} // namespace korvel
