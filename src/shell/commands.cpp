@@ -9,6 +9,12 @@
 #include "performance/jx_jcqlsd.h"
 #include "performance/jx_yjllcx.h"
 #include "platform/base/system.h"
+#include "printing/gzdygsxz.h"
+#include "printing/gzdyhuiz.h"
+#include "printing/gzdyqbu.h"
+#include "printing/gzdyyhzh.h"
+#include "printing/gzsdsbbdy.h"
+#include "printing/jjgzlldy.h"
 #include "query/gz_tydycx.h"
 #include "query/gzaryll.h"
 #include "staff/ygzldycx.h"
@@ -47,12 +53,12 @@ constexpr Command commands[] = {
     window<grsdsslxg>("grsdsslxg", Gate::income_tax),
 
     // Printing
-    {"gzdyqbu"},
-    {"gzdyhuiz"},
-    {"gzdyyhzh"},
-    {"gzsdsbbdy", Gate::income_tax},
-    {"gzdygsxz"},
-    {"jjgzlldy"},
+    window<gzdyqbu>("gzdyqbu"),
+    window<gzdyhuiz>("gzdyhuiz"),
+    window<gzdyyhzh>("gzdyyhzh"),
+    window<gzsdsbbdy>("gzsdsbbdy", Gate::income_tax),
+    window<gzdygsxz>("gzdygsxz"),
+    window<jjgzlldy>("jjgzlldy"),
 
     // Query
     window<gzaryll>("gzaryll"),

@@ -38,11 +38,19 @@ QStringList index_statements(const SQLite::Database& connection, const QString& 
     return statements;
 }
 
+/// Beyond all that an earlier connection can have counted up to.
+qint64 next_first_revision()
+{
+    static qint64 connections = 0;
+    return ++connections << 36;
+}
+
 } // namespace
 
 Database::Database(const QString& file, Open mode)
     : connection_(
-          std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX))
+          std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX)),
+      first_revision_(next_first_revision())
 {
     execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
 }
@@ -81,7 +89,8 @@ void Database::Transaction::commit()
 
 qint64 Database::revision() const
 {
-    return connection_->getTotalChanges();
+    const qint64 layout_changes = connection_->execAndGet("PRAGMA schema_version").getInt64();
+    return first_revision_ + layout_changes + connection_->getTotalChanges();
 }
 
 bool Database::is_intact() const

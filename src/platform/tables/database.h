@@ -42,7 +42,7 @@ public:
     }
     bool in_transaction() const { return depth_ > 0; }
 
-    /// Grows whenever rows are written.
+    /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;
 
     /// Reads the whole file: false when it is damaged or has been cut short.
@@ -118,6 +118,7 @@ private:
     void place(Table& rows, const std::function<qint64(int)>& position_of);
 
     std::unique_ptr<SQLite::Database> connection_;
+    qint64 first_revision_;
     int depth_ = 0;
     int attached_ = 0;
 };

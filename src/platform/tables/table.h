@@ -159,6 +159,9 @@ public:
     /// table as it was loaded, with the same rows and columns.
     void keep_changes_since(const Table& before);
 
+    /// Whether one was copied from the other and the cells of neither have been changed since.
+    bool is_copy_of(const Table& other) const { return cells_.isSharedWith(other.cells_); }
+
     std::optional<int> find(const RowTest& test) const;
     Decimal sum(const Field& field) const;
     /// The trimmed, non-empty texts of a column, each once, in the order of first appearance.

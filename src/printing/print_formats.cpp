@@ -1,0 +1,62 @@
+#include "printing/print_formats.h"
+
+#include "model/names.h"
+
+namespace korvel {
+namespace {
+
+constexpr int default_format = 3;
+
+const QString descriptions[print_format_count] = {
+    "固定格式1：应发工资项目6个、扣发工资项目6个，没有员工分类和出勤天数",
+    "固定格式2：应发工资项目5个、扣发工资项目6个，有员工分类，无出勤天数",
+    "固定格式3：应发工资项目5个、扣发工资项目5个，有员工分类和出勤天数",
+    "固定格式4：应发工资项目10个、扣发工资项目10个，有员工分类和出勤天数",
+    "原来格式：、应发工资项目和扣发工资项目有系统根据你设定的顺序确定。项目如果超过系统默认数（26个）可人工选择",
+};
+
+QString code_of(int format)
+{
+    return "00" + QString::number(format);
+}
+
+Database formats_file(const Session& session)
+{
+    return Database(print_format_file(session.program_folder()), Database::Open::or_create);
+}
+
+/// A table without a mark stands for the default.
+void store_mark(Session& session, std::optional<int> marked)
+{
+    Table formats({Column::text("格式说明", 150), Column::text("格式选择", 3)});
+    for (int format = 1; format <= print_format_count; ++format)
+        formats.append({descriptions[format - 1], format == marked ? code_of(format) : QString()});
+    formats_file(session).replace(tables::gzxmgsxz, formats);
+    session.gzdygsxzbl1 = code_of(marked.value_or(default_format));
+}
+
+} // namespace
+
+int open_print_formats(Session& session)
+{
+    if (!formats_file(session).has_table(tables::gzxmgsxz))
+        store_mark(session, default_format);
+    return session.gzdygsxzbl1.right(1).toInt();
+}
+
+void choose_print_format(Session& session, int format)
+{
+    store_mark(session, format);
+}
+
+void give_up_print_format(Session& session, int format)
+{
+    store_mark(session, format == default_format ? std::nullopt : std::optional(default_format));
+}
+
+bool prints_attendance_days(int format)
+{
+    return format == 3 || format == 4;
+}
+
+} // namespace korvel
