@@ -64,8 +64,13 @@ void gzdyqbu::choose_node()
         return amount_panel_->open(*total);
     }
     fall_back();
-    if (const auto* action = tree_->current<RangeTreeAction>())
-        *action == RangeTreeAction::leave ? close_window() : context().desktop.open("jjgzlldy");
+    const auto* action = tree_->current<RangeTreeAction>();
+    if (!action)
+        return;
+    if (*action == RangeTreeAction::leave)
+        close_window();
+    else
+        context().desktop.open("jjgzlldy");
 }
 
 void gzdyqbu::build(const SalaryRange& range)

@@ -6,6 +6,10 @@
 namespace korvel {
 namespace {
 
+const QString why_to_choose =
+    "  因为工资项目超过了系统设定打印的工资项目数目（系统设定的打印纸张类型为A4横向），"
+    "所以需要请您选择要打印的工资项目。";
+const QString how_many = "  由于系统设置的打印纸张规格为A4，所以您一次只能选择不超过11个工资项目供您打印用。";
 const Message enough_chosen{"您已经选择了11个供您打印的工资项目，不能再选择了！", title::special};
 
 two_list_chooser::Face face()
@@ -22,12 +26,7 @@ two_list_chooser::Face face()
                    {"Command4", "<-移回"},
                    {"已经没有您想移回的工资项目！"}},
         .confirm_name = "Command1",
-        .below = {form(
-            {{"说明：",
-              note(
-                  "  因为工资项目超过了系统设定打印的工资项目数目（系统设定的打印纸张类型为A4横向），所以需要请您选择要打印的工资项目。")},
-             {"说明",
-              note("  由于系统设置的打印纸张规格为A4，所以您一次只能选择不超过11个工资项目供您打印用。")}})},
+        .below = {hbox({"说明：", grow(note(why_to_choose))}), group("说明", vbox({note(how_many)}))},
         .limit = most_chosen_items,
         .at_limit = enough_chosen,
     };
@@ -37,6 +36,7 @@ two_list_chooser::Face face()
 
 ItemChooser::ItemChooser(Window* window) : two_list_chooser(window, face())
 {
+    setMinimumWidth(640);
     window->on_enter(&available(), [this] { follow_available(); });
     window->on(&available(), &Grid::row_chosen, [this, window] {
         follow_available();

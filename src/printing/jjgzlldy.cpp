@@ -32,7 +32,7 @@ jjgzlldy::jjgzlldy(const Context& context) : Window(context, "jjgzlldy", "计件
     QPushButton* excel = button({"Command2", "形成Excel编辑表格", "形成Excel编辑表格", "xiangmu.ico"},
                                 [this] { export_list(); });
     on(tree_, &Tree::chosen, [this] { choose_node(); });
-    tree_->setFixedWidth(280);
+    tree_->setFixedWidth(320);
     grid_->lock_columns(2);
 
     set_content(vbox({heading("打印计件工资表"), grow(hbox({tree_, grow(grid_)})),

@@ -103,12 +103,10 @@ TEST_F(PrintLayouts, TheFreeFormatChoosesItsSheetByTheNumberOfColumnsAndAlwaysHo
 TEST_F(PrintLayouts, ChosenItemsStandBeforeTheirTotalInTheChosenOrder)
 {
     const Table view = staging_view_builder(salary_rows(1, 20, 3), {.attendance_days = true});
-    EXPECT_EQ(choosable_items(view).size(), 24);
-
-    const Printed printed = print_to_pdf(salary_table_report(
-        session(), chosen_items_layout(view, {"扣款2ZK", "津贴7ZY", "出勤天数", "津贴3ZY"}), "", ""));
-    EXPECT_THAT(printed.lines(), Contains("序号 姓名 出勤天数 津贴7 津贴3 应发工资 扣款2 扣发小计 实发工资"));
-    EXPECT_THAT(printed.lines(), Contains("1 员工1 0.00 100.00 100.00 2000.00 1.00 3.00 1997.00"));
+    const Printed printed = print_to_pdf(
+        salary_table_report(session(), chosen_items_layout(view, {"扣款2ZK", "津贴7ZY", "津贴3ZY"}), "", ""));
+    EXPECT_THAT(printed.lines(), Contains("序号 姓名 津贴7 津贴3 应发工资 扣款2 扣发小计 实发工资"));
+    EXPECT_THAT(printed.lines(), Contains("1 员工1 100.00 100.00 2000.00 1.00 3.00 1997.00"));
 }
 
 TEST_F(PrintLayouts, EveryTableAndSlipReportPrintsEachEmployeeOnce)

@@ -226,24 +226,13 @@ bool needs_item_choice(const Table& view, const QString& format)
     return !find_fixed_format(format) && own_columns(view).size() > wide_sheet;
 }
 
-Columns choosable_items(const Table& view)
-{
-    Columns items = items_of(view.columns());
-    if (view.has_column(col::attendance_days))
-        items.prepend(view.column(col::attendance_days));
-    return items;
-}
-
 PrintLayout chosen_items_layout(const Table& view, const QStringList& chosen)
 {
     Columns columns;
     for (const QString& name : chosen)
         columns << view.column(name);
 
-    Columns placed;
-    if (chosen.contains(col::attendance_days))
-        placed << view.column(col::attendance_days);
-    placed << earnings_of(columns) << view.column(col::gross_pay);
+    Columns placed = earnings_of(columns) << view.column(col::gross_pay);
     placed << deductions_of(columns) << view.column(col::deductions);
     return layout_with_net_pay(view, cut_to(placed, narrow_sheet));
 }

@@ -46,9 +46,7 @@ Columns largest_total_first(const Table& rows, const Columns& candidates);
 
 /// Whether the format is the free one and cannot hold all columns of the view.
 bool needs_item_choice(const Table& view, const QString& format);
-/// Attendance days, earnings and deductions of the view.
-Columns choosable_items(const Table& view);
-/// The free layout of the chosen columns: attendance days, earnings and deductions, each in the chosen order.
+/// The free layout of the chosen columns: earnings, then deductions, each in the chosen order.
 PrintLayout chosen_items_layout(const Table& view, const QStringList& chosen);
 
 /// The variables that most reports begin with: the title `dy_bt` and the employer `dy_dw`.

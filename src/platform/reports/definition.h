@@ -23,7 +23,7 @@ struct ReportColumn {
     QString heading; ///< where its variables leave it empty, the whole column is blank
     QString group;   ///< a heading above this column and its neighbours of the same group
     bool centred = false;
-    bool optional = false;  ///< left out when the table lacks the field
+    bool optional = false;  ///< left out when the table lacks the field, or the heading is empty
     double least_width = 0; ///< in characters
 };
 

@@ -35,7 +35,9 @@ RuledTable::RuledTable(const ReportDefinition& definition, const Report& report,
 {
     take_rows(definition);
     for (const ReportColumn& column : definition.columns) {
-        if (!column.optional || rows_.has_column(column.field))
+        const bool in_use =
+            rows_.has_column(column.field) && !filled(column.heading, report.variables).isEmpty();
+        if (in_use || !column.optional)
             columns_.push_back(measured(column, report.variables));
     }
     fit_to(width);
