@@ -1,5 +1,13 @@
 #include "shell/commands.h"
 
+#include "admin/caozshm.h"
+#include "admin/danweizl.h"
+#include "admin/dlmashed.h"
+#include "admin/guanyubxt.h"
+#include "admin/gzsjkzlcx.h"
+#include "admin/gzsjzlbc.h"
+#include "admin/gzxtsjqli.h"
+#include "admin/lianxiwm.h"
 #include "entry/grsdsjs.h"
 #include "entry/grsdsslxg.h"
 #include "entry/gzfxmbj.h"
@@ -92,14 +100,14 @@ constexpr Command commands[] = {
     {"kq_jgllcx", Gate::attendance},
 
     // Settings, data and help
-    {"gzsjzlbc"},
-    {"gzsjkzlcx"},
-    {"gzxtsjqli"},
-    {"dlmashed"},
-    {"danweizl"},
-    {"caozshm"},
-    {"guanyubxt"},
-    {"lianxiwm"},
+    window<gzsjzlbc>("gzsjzlbc"),
+    window<gzsjkzlcx>("gzsjkzlcx"),
+    window<gzxtsjqli>("gzxtsjqli"),
+    window<dlmashed>("dlmashed"),
+    window<danweizl>("danweizl"),
+    window<caozshm>("caozshm"),
+    window<guanyubxt>("guanyubxt"),
+    window<lianxiwm>("lianxiwm"),
 
     // The shell's own
     program("calculator", calculator),

@@ -1,0 +1,41 @@
+#include "admin/clean_up.h"
+
+#include "model/names.h"
+#include "model/performance.h"
+
+namespace korvel {
+namespace {
+
+void erase_from_month_tables(Database& database, const Filter& rows)
+{
+    for (const QString& table :
+         {tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::kq_sfjlzk, tables::opened_payouts})
+        database.erase(table, rows);
+}
+
+} // namespace
+
+void delete_months(Database& database, SalaryMonth first, SalaryMonth last)
+{
+    database.transaction([&] { erase_from_month_tables(database, in_months(first.text(), last.text())); });
+}
+
+void delete_all_data(Session& session)
+{
+    Database& database = session.database();
+    database.transaction([&] {
+        erase_from_month_tables(database, {});
+        QStringList superior_columns;
+        for (const QString& post : database.distinct(tables::jx_jcsj, col::jx::post_category))
+            superior_columns << superior_column(post).name;
+        database.drop_columns(tables::jx_gzzk, superior_columns);
+        // A restored set need not have an archive yet.
+        for (const QString& table : {tables::jx_jcsj, tables::kq_jcsj, tables::korvelry, tables::korvygcd}) {
+            if (database.has_table(table))
+                database.erase(table);
+        }
+    });
+    session.gzdygdzk.clear();
+}
+
+} // namespace korvel

@@ -1,0 +1,185 @@
+#include "admin/saved_set.h"
+
+#include "model/names.h"
+#include "model/schema.h"
+#include "platform/base/refusal.h"
+
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace korvel {
+namespace {
+
+const QString draft_suffix = ".draft";
+const QString journal_suffix = "-journal";
+
+/// What an interrupted step has left behind is no part of the data.
+QStringList files_of(const QDir& folder)
+{
+    QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    names.removeIf(
+        [](const QString& name) { return name.contains(draft_suffix) || name.endsWith(journal_suffix); });
+    return names;
+}
+
+/// A set that has been on a memory stick can come back in capitals.
+QString own_name(const QString& name)
+{
+    const QString lower = name.toLower();
+    return lower == container_file || lower == settings_file ? lower : name;
+}
+
+bool copy_to_disk(const QString& from, const QString& to)
+{
+    constexpr qint64 block_size = 1 << 20;
+    QFile source(from);
+    QSaveFile copy(to);
+    if (!source.open(QFile::ReadOnly) || !copy.open(QFile::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(block_size);
+        if (block.isEmpty() || copy.write(block) != block.size())
+            return false;
+    }
+    return copy.commit();
+}
+
+/// Copies that wait in a folder under other names, and vanish unless they are put in place.
+class Drafts {
+public:
+    Drafts(const QDir& folder, QString failure) : folder_(folder), failure_(std::move(failure)) { discard(); }
+    ~Drafts() { discard(); }
+    Q_DISABLE_COPY_MOVE(Drafts)
+
+    QString path_of(const QString& name) const { return folder_.filePath(name + draft_suffix); }
+
+    void copy(const QDir& source, const QString& name)
+    {
+        const QString kept = own_name(name);
+        if (!copy_to_disk(source.filePath(name), path_of(kept)))
+            fail(name);
+        // The container goes last: until it is in place, the step has not happened.
+        names_.insert(kept == container_file ? names_.size() : 0, kept);
+    }
+
+    void put_in_place() const
+    {
+        for (const QString& name : names_) {
+            // SQLite would play the old file's journal into the new file.
+            QFile::remove(folder_.filePath(name + journal_suffix));
+            std::error_code error;
+            std::filesystem::rename(path_of(name).toStdU16String(), folder_.filePath(name).toStdU16String(),
+                                    error);
+            if (error)
+                fail(name);
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const QString& name) const
+    {
+        throw Refusal(failure_ + "\n不能复制文件【" + name + "】，请检查磁盘是否已满、文件夹是否可以读写。");
+    }
+
+    void discard() const
+    {
+        for (const QString& name : folder_.entryList({"*.db" + draft_suffix + "*"}, QDir::Files))
+            QFile::remove(folder_.filePath(name));
+        for (const QString& name : names_)
+            QFile::remove(path_of(name));
+    }
+
+    QDir folder_;
+    QString failure_;
+    QStringList names_;
+};
+
+/// Whether the file is whole and the step, which may read and upgrade it, gets through.
+bool is_usable(const QString& file, const std::function<void(Database&)>& step)
+{
+    try {
+        Database database(file);
+        if (!database.is_intact())
+            return false;
+        step(database);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void require_shipped_tables(const Database& database)
+{
+    if (!has_shipped_tables(database))
+        throw std::runtime_error("no container");
+}
+
+void refuse_data_folder(const Session& session, const QDir& folder, const QString& failure)
+{
+    if (folder.canonicalPath() == session.data_folder().canonicalPath())
+        throw Refusal(failure + "\n这是系统正在使用的数据文件夹，请另选一个文件夹。");
+}
+
+} // namespace
+
+void save_data(const Session& session, const QDir& folder, const FileProgress& progress)
+{
+    const QString failure = "数据保存失败，以前保存的数据没有改变！";
+    if (!folder.mkpath("."))
+        throw Refusal(failure + "\n不能建立文件夹【" + QDir::toNativeSeparators(folder.path()) + "】。");
+    refuse_data_folder(session, folder, failure);
+
+    // Between steps the open files are complete on the disk.
+    const QStringList names = files_of(session.data_folder());
+    Drafts drafts(folder, failure);
+    for (int done = 0; const QString& name : names) {
+        if (own_name(name) != settings_file)
+            drafts.copy(session.data_folder(), name);
+        progress(++done, static_cast<int>(names.size()));
+    }
+    if (!is_usable(drafts.path_of(container_file), require_shipped_tables))
+        throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
+    drafts.put_in_place();
+}
+
+bool holds_saved_set(const QDir& folder)
+{
+    return files_of(folder).contains(container_file, Qt::CaseInsensitive);
+}
+
+void restore_data(Session& session, const QDir& folder, const FileProgress& progress)
+{
+    const QString failure = "数据恢复失败，系统现有的数据没有改变！";
+    refuse_data_folder(session, folder, failure);
+
+    const QStringList names = files_of(folder);
+    Drafts drafts(session.data_folder(), failure);
+    for (int done = 0; const QString& name : names) {
+        drafts.copy(folder, name);
+        progress(++done, static_cast<int>(names.size()));
+    }
+
+    const auto upgrade = [&](Database& container) {
+        require_shipped_tables(container);
+        upgrade_schema_at_start(container);
+        upgrade_schema_at_login(container, session.features);
+    };
+    // A set that was copied by hand in the middle of a step has a journal, and is not whole without it.
+    if (QFileInfo(folder.filePath(container_file + journal_suffix)).size() > 0 ||
+        !is_usable(drafts.path_of(container_file), upgrade) ||
+        (names.contains(settings_file, Qt::CaseInsensitive) &&
+         !is_usable(drafts.path_of(settings_file), unit_record)))
+        throw Refusal(failure + "\n该文件夹中的数据文件已经损坏或不完整。");
+
+    session.close_tables();
+    try {
+        drafts.put_in_place();
+    } catch (const Refusal&) {
+        session.open_tables();
+        throw;
+    }
+    session.open_tables();
+}
+
+} // namespace korvel

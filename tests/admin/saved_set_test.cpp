@@ -1,0 +1,106 @@
+#include "support/window_fixture.h"
+
+namespace korvel {
+namespace {
+
+class SavedSet : public WindowTest {
+protected:
+    SavedSet()
+    {
+        create_items({col::bonus});
+        add_employees("姓名|员工编号|奖金Y", {"张三|1|100", "李四|2|200.5"});
+    }
+
+    std::vector<Message> save(const QString& folder)
+    {
+        const Driver window = open("gzsjzlbc");
+        window.choose("Pageframe1", "数据保存");
+        window.type("请选择数据保存的文件夹：", folder);
+        window.press("开始保存");
+        return dialogs.take();
+    }
+
+    /// Gives the last message.
+    Message restore(const std::optional<QString>& folder)
+    {
+        const Driver window = open("gzsjzlbc");
+        window.choose("Pageframe1", "数据恢复");
+        dialogs.will_choose(folder);
+        window.press("请选择......");
+        dialogs.will_answer(Yes);
+        window.press("开始恢复");
+        return dialogs.take().back();
+    }
+
+    QStringList salaries() { return stored(tables::korvelgz, "姓名|奖金Y"); }
+
+    const QDir set{output_folder().filePath("新建/备份")};
+    const QString saved_container = set.filePath(container_file);
+};
+
+TEST_F(SavedSet, GivesBackEveryRowAndKeepsThePassword)
+{
+    QFile::copy(program_folder().filePath("korvel.ini"), session().data_folder().filePath("old.BAK"));
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_THAT(set.entryList(QDir::Files), ElementsAre("korvelcx.db"));
+
+    database().erase(tables::korvelgz);
+    create_items({col::income_tax});
+    store_password(database(), "新密码");
+    EXPECT_EQ(restore(set.path()), (Message{"数据恢复完毕！", title::kind}));
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+    EXPECT_FALSE(session().gz_qjblsds);
+    EXPECT_TRUE(password_matches(database(), "新密码"));
+    EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
+}
+
+TEST_F(SavedSet, AnOlderSetGetsWhatStartUpAndLoginEnsure)
+{
+    save(set.path());
+    {
+        Database older(saved_container);
+        older.drop_table(tables::kq_gzzk);
+        older.drop_table(tables::cpjjgzzk);
+    }
+    switch_on({.sfyhskqzl1 = true});
+    restore(set.path());
+    EXPECT_TRUE(database().has_table(tables::kq_gzzk) && database().has_table(tables::cpjjgzzk));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_deduction));
+}
+
+TEST_F(SavedSet, WhatCannotBeRestoredReplacesNothing)
+{
+    save(set.path());
+    add_employees("姓名", {"王五"});
+    const QStringList before = salaries();
+
+    EXPECT_EQ(restore(std::nullopt).text, "恢复的数据库名和路径不许为空！");
+    EXPECT_EQ(restore(output_folder().path()).text, "该文件夹没有您要恢复的文件！");
+    EXPECT_TRUE(restore(session().data_folder().path()).text.contains("正在使用的数据文件夹"));
+    const qint64 whole = QFileInfo(saved_container).size();
+    for (const qint64 size : {whole - 1, whole / 2, qint64{0}}) {
+        QFile::resize(saved_container, size);
+        EXPECT_TRUE(restore(set.path()).text.contains("已经损坏或不完整")) << size;
+    }
+    EXPECT_EQ(salaries(), before);
+    EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
+}
+
+TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
+{
+    save(set.path());
+    add_employees("姓名", {"王五"});
+    EXPECT_THAT(save(" "), ElementsAre(Message{"保存的数据库名和路径不许为空！"}));
+
+    // A folder in the way stops the copy even for root, whom no permission stops.
+    set.mkdir(container_file + ".draft");
+    for (const QString& folder : {set.path(), saved_container + "/inside", session().data_folder().path()}) {
+        const std::vector<Message> shown = save(folder);
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_TRUE(shown.front().text.startsWith("数据保存失败")) << folder.toStdString();
+    }
+    EXPECT_EQ(Database(saved_container).count(tables::korvelgz), 2);
+}
+
+} // namespace
+} // namespace korvel
