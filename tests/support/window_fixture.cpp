@@ -28,13 +28,13 @@ void WindowTest::TearDown()
     quit();
 }
 
-Driver WindowTest::launch()
+Driver WindowTest::launch(Dialogs& answering)
 {
     if (program_) {
         quit();
         reopen();
     }
-    program_ = std::make_unique<gzzcd>(session(), dialogs);
+    program_ = std::make_unique<gzzcd>(session(), answering);
     program_->resize(main_window_size);
     program_->show();
     program_->activateWindow();
@@ -42,9 +42,9 @@ Driver WindowTest::launch()
     return main_window();
 }
 
-Driver WindowTest::start(SalaryMonth month)
+Driver WindowTest::start(SalaryMonth month, Dialogs& answering)
 {
-    const Driver main = launch();
+    const Driver main = launch(answering);
     main.type("Text1", "592");
     main.press("登录");
     main.type("Spinner1", QString::number(month.year));

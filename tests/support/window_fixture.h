@@ -22,9 +22,11 @@ protected:
     void TearDown() override;
 
     /// Starts the program and stops at the login.
-    Driver launch();
+    Driver launch() { return launch(dialogs); }
+    Driver launch(Dialogs& answering);
     /// Starts the program, logs in and confirms the month. A running program is ended first.
-    Driver start(SalaryMonth month = {2014, 10});
+    Driver start(SalaryMonth month = {2014, 10}) { return start(month, dialogs); }
+    Driver start(SalaryMonth month, Dialogs& answering);
     void quit();
 
     /// Gives the command, after `start` if need be.
