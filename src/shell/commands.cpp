@@ -8,6 +8,9 @@
 #include "admin/gzsjzlbc.h"
 #include "admin/gzxtsjqli.h"
 #include "admin/lianxiwm.h"
+#include "attendance/kq_gzjscx.h"
+#include "attendance/kq_jcsjsd.h"
+#include "attendance/kq_jgllcx.h"
 #include "entry/grsdsjs.h"
 #include "entry/grsdsslxg.h"
 #include "entry/gzfxmbj.h"
@@ -95,9 +98,9 @@ constexpr Command commands[] = {
     window<jx_yjllcx>("jx_yjllcx", Gate::performance),
 
     // Attendance
-    {"kq_jcsjsd", Gate::attendance},
-    {"kq_gzjscx", Gate::attendance},
-    {"kq_jgllcx", Gate::attendance},
+    window<kq_jcsjsd>("kq_jcsjsd", Gate::attendance),
+    window<kq_gzjscx>("kq_gzjscx", Gate::attendance),
+    window<kq_jgllcx>("kq_jgllcx", Gate::attendance),
 
     // Settings, data and help
     window<gzsjzlbc>("gzsjzlbc"),
