@@ -70,6 +70,14 @@ Column attendance_days_column()
     return Column::number(col::attendance_days, 16, 1);
 }
 
+Columns standing_columns()
+{
+    Columns columns;
+    for (const StandardEarning& earning : standard_earnings())
+        columns << earning.staff_helpers;
+    return columns + tail_columns().last(2);
+}
+
 bool is_other_earning(const QString& column)
 {
     return column.endsWith(u"ZY", Qt::CaseInsensitive);

@@ -30,6 +30,8 @@ const QStringList& standard_deductions();
 /// Pay-out date, signature, bank account and remark.
 Columns tail_columns();
 Column attendance_days_column();
+/// The salary columns that the staff table holds too: the standing helpers, bank account and remark.
+Columns standing_columns();
 
 bool is_other_earning(const QString& column);
 bool is_other_deduction(const QString& column);

@@ -16,6 +16,9 @@
 #include "entry/gzfxmbj.h"
 #include "entry/gzjsxmbj.h"
 #include "entry/tianjiagz.h"
+#include "items/gzdrexwj.h"
+#include "items/gzxmzdxz.h"
+#include "items/gzzdxmxc.h"
 #include "performance/jx_gzjscx.h"
 #include "performance/jx_jcqlsd.h"
 #include "performance/jx_yjllcx.h"
@@ -28,6 +31,9 @@
 #include "printing/jjgzlldy.h"
 #include "query/gz_tydycx.h"
 #include "query/gzaryll.h"
+#include "staff/shanqury.h"
+#include "staff/tianjiary.h"
+#include "staff/xiugairy.h"
 #include "staff/ygzldycx.h"
 
 #include <algorithm>
@@ -82,15 +88,16 @@ constexpr Command commands[] = {
     {"gztongji"},
 
     // Staff
-    {"tianjiary"},
-    {"xiugairy"},
-    {"shanqury"},
+    window<tianjiary>("tianjiary"),
+    window<xiugairy>("xiugairy"),
+    window<shanqury>("shanqury"),
     program("ygzldycx", ygzldycx),
 
     // Items
-    {"gzxmzdxz"},
-    {"gzzdxmxc"},
-    {"drexcwj"},
+    window<gzxmzdxz>("gzxmzdxz"),
+    window<gzzdxmxc>("gzzdxmxc"),
+    program("drexcwj", drexcwj),
+    window<gzdrexwj>("gzdrexwj"),
 
     // Performance
     window<jx_jcqlsd>("jx_jcqlsd", Gate::performance),

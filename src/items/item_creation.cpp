@@ -1,0 +1,144 @@
+#include "items/item_creation.h"
+
+#include "model/items.h"
+#include "model/names.h"
+#include "model/schema.h"
+#include "platform/base/refusal.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace korvel {
+namespace {
+
+/// In bytes, so that the name and its suffix take at most 40.
+constexpr int longest_item_name = 38;
+
+QStringList in_order(ChosenItems items)
+{
+    std::ranges::stable_sort(items, {}, &ChosenItem::position);
+    QStringList columns;
+    for (const ChosenItem& item : items)
+        columns << item.column;
+    return columns;
+}
+
+Columns columns_of_run(const ChosenItems& earnings, const ChosenItems& deductions, const Features& on)
+{
+    Columns columns;
+    for (const QString& name : in_order(earnings)) {
+        const StandardEarning* standard = find_standard_earning(name);
+        columns << (standard ? standard->salary_columns() : Columns{Column::amount(name)});
+        if (name == col::post_pay && on.sfyhsjxgz1)
+            columns << Column::amount(col::base_pay) << Column::amount(col::performance_pay);
+    }
+    columns << Column::amount(col::gross_pay);
+    for (const QString& name : in_order(deductions))
+        columns << Column::amount(name);
+    return columns << Column::amount(col::deductions) << Column::amount(col::net_pay) << tail_columns();
+}
+
+void add_column(Database& database, const Column& column)
+{
+    if (database.has_column(tables::korvelgz, column.name))
+        return;
+    database.add_columns(tables::korvelgz, {column});
+    if (standing_columns().contains(column))
+        database.add_columns(tables::korvelry, {column});
+}
+
+void drop_everywhere(Database& database, const QStringList& columns)
+{
+    database.drop_columns(tables::korvelgz, columns);
+    database.drop_columns(tables::korvelry, columns);
+}
+
+/// A run asks nothing about these columns, so it may not destroy a figure: the operator may have named an
+/// item 底薪 himself, or restored data that was kept with the feature on.
+void drop_if_unused(Database& database, const QString& column)
+{
+    const auto holds_figures = [&](const QString& table) {
+        return database.has_column(table, column) && database.any(table, where_not(column, Decimal()));
+    };
+    if (!holds_figures(tables::korvelgz) && !holds_figures(tables::korvelry))
+        drop_everywhere(database, {column});
+}
+
+void follow_switches(Database& database, const Features& on)
+{
+    if (on.sfycqtsjl1)
+        add_computed_columns(database, {.sfycqtsjl1 = true});
+    else
+        drop_if_unused(database, col::attendance_days);
+
+    if (!on.sfyhsjxgz1 && database.has_column(tables::korvelgz, col::base_pay)) {
+        drop_if_unused(database, col::base_pay);
+        drop_if_unused(database, col::performance_pay);
+    }
+}
+
+} // namespace
+
+QString own_item_column(const QString& name, const QString& suffix)
+{
+    if (byte_width(name) > longest_item_name)
+        throw Refusal("工资项目名称【" + name + "】太长！\n名称最多为19个汉字或38个字母、数字。");
+    if (!is_valid_column_name(name)) {
+        throw Refusal("【" + name + "】不能作为工资项目名称！\n" +
+                      "名称只能使用汉字、字母、数字和下划线，不能含有空格和标点，也不能以数字开头。");
+    }
+    return name + suffix;
+}
+
+void run_item_creation(Session& session, const ChosenItems& earnings, const ChosenItems& deductions,
+                       const std::function<void(int, int)>& progress)
+{
+    Database& database = session.database();
+    const Columns columns = columns_of_run(earnings, deductions, session.features);
+    database.transaction([&] {
+        follow_switches(database, session.features);
+        for (int done = 0; const Column& column : columns) {
+            add_column(database, column);
+            progress(++done, static_cast<int>(columns.size()));
+        }
+    });
+    session.gz_qjblsds = has_income_tax(session.salary_columns());
+}
+
+Table item_overview(const Columns& salary_columns)
+{
+    Table overview({Column::long_text("一"), Column::long_text("二"), Column::long_text("三")});
+    const QStringList names = names_of(salary_columns);
+    for (int first = fixed_column_count; first < names.size(); first += overview.column_count()) {
+        if (!has_item_suffix(names[first]))
+            continue;
+        const Row row = overview.append();
+        for (int cell = 0; cell < overview.column_count(); ++cell)
+            row.set(cell, zhuhuan_ziduan(names.value(first + cell)));
+    }
+    return overview;
+}
+
+bool has_item_suffix(const QString& column)
+{
+    return zhuhuan_ziduan(column) != column;
+}
+
+void switch_feature(Session& session, bool Features::*feature, bool on)
+{
+    Features switched = session.features;
+    switched.*feature = on;
+    Database& database = session.database();
+    database.transaction([&] {
+        store_flag_record(database, switched);
+        if (on && feature == &Features::sfyhskqzl1)
+            add_computed_columns(database, {.sfyhskqzl1 = true});
+        if (!on && feature == &Features::sfycqtsjl1)
+            drop_everywhere(database, {col::attendance_days});
+        if (!on && feature == &Features::sfyhsjxgz1 && database.has_column(tables::korvelgz, col::base_pay))
+            drop_everywhere(database, {col::base_pay, col::performance_pay});
+    });
+    session.features = switched;
+}
+
+} // namespace korvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "staff/staff_editor.h"
+
+namespace korvel {
+
+/// Changing an employee of the salary month.
+class xiugairy : public StaffEditor {
+public:
+    explicit xiugairy(const Context& context);
+
+    bool opening() override;
+
+private:
+    void choose(const EmployeeKey& key) override;
+    void act() override;
+
+    ChosenRows chosen_rows_;
+};
+
+} // namespace korvel
