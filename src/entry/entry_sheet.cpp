@@ -135,7 +135,7 @@ Table rows_of(const Session& session, const EmployeeKey& employee)
     return session.database().load(tables::korvelgz, in_month(session.gz_qjbl1) & of_employee(employee));
 }
 
-void write_first_row(Database& database, Table rows, const SheetValues& values)
+void write_first_row(Database& database, Table rows, const EntryValues& values)
 {
     if (rows.empty())
         return;
@@ -164,7 +164,7 @@ Table load_sheet(const Session& session, const EmployeeKey& employee)
     return rows.rows_at({0});
 }
 
-void save_sheet(Session& session, const EmployeeKey& employee, const SheetValues& values)
+void save_sheet(Session& session, const EmployeeKey& employee, const EntryValues& values)
 {
     Database& database = session.database();
     database.transaction([&] {

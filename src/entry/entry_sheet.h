@@ -45,13 +45,13 @@ SheetSide earnings_side(const Columns& salary_columns);
 SheetSide deductions_side(const Columns& salary_columns);
 
 /// Values by salary column.
-using SheetValues = QHash<QString, Decimal>;
+using EntryValues = QHash<QString, Decimal>;
 
 /// The employee's salary row of the month as the only row of a table; blank when he has none.
 Table load_sheet(const Session& session, const EmployeeKey& employee);
 
 /// Writes the values into the employee's salary row, and the attendance days into his staff row as well.
-void save_sheet(Session& session, const EmployeeKey& employee, const SheetValues& values);
+void save_sheet(Session& session, const EmployeeKey& employee, const EntryValues& values);
 
 /// The rate in the first salary row of this grade, whatever its month and employee.
 std::optional<Decimal> rate_of_grade(const Database& database, const QString& grade);

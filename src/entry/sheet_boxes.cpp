@@ -194,9 +194,9 @@ void SheetBoxes::show_row(ConstRow row) const
     }
 }
 
-SheetValues SheetBoxes::entered() const
+EntryValues SheetBoxes::entered() const
 {
-    SheetValues values;
+    EntryValues values;
     for (const auto& [edit, field] : boxes_) {
         if (field.kind == SheetField::amount || field.kind == SheetField::quantity)
             values.insert(field.column, value(field.column));

@@ -37,7 +37,7 @@ public:
 
     void show_row(ConstRow row) const;
     /// What the operator can type: amounts and quantities.
-    SheetValues entered() const;
+    EntryValues entered() const;
 
 private:
     struct Box {

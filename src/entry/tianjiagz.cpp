@@ -223,7 +223,7 @@ void tianjiagz::jgjs1()
 {
     Decimal gross;
     Decimal deducted;
-    for (const SheetValues values = boxes_.entered();
+    for (const EntryValues values = boxes_.entered();
          const auto& [column, value] : values.asKeyValueRange()) {
         if (is_earning(Column::amount(column)))
             gross += value;
@@ -259,7 +259,7 @@ void tianjiagz::save()
     for (const QString& earning : counted_earnings())
         computed(earning);
 
-    SheetValues values = boxes_.entered();
+    EntryValues values = boxes_.entered();
     for (const QString& total : total_columns())
         values.insert(total, boxes_.value(total));
     save_sheet(session(), shown_employee(), values);
