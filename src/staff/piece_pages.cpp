@@ -17,7 +17,6 @@ PiecePages::PiecePages(Window& window, QWidget* over, bool enter_moves_down,
     add_page(PieceMode::by_product, "按【产品】计算计件工资", copy);
     add_page(PieceMode::by_hours, "按【工时】计算计件工资", spring());
     set_content(vbox({frame_}));
-    setMinimumSize(760, 440);
     build_chooser();
 }
 

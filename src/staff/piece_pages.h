@@ -28,6 +28,9 @@ public:
     void clear(PieceMode mode);
     PieceLines counted_lines(PieceMode mode) const;
 
+    /// Covers the form wholly.
+    QSize sizeHint() const override { return parentWidget()->size(); }
+
 private:
     struct Page {
         Grid* grid = nullptr;
