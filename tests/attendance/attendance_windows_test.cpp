@@ -26,15 +26,23 @@ protected:
     {
         create_items({"职务工资Y", "房租ZK"});
         switch_on({.sfyhskqzl1 = true});
-        add_employees("姓名|员工编号|员工类别|职务工资Y", {"张三|1|工人|5200", "张三|12|工人|2600", "王五|3|干部|4000"});
+        add_employees("姓名|员工编号|员工类别|职务工资Y",
+                      {"张三|1|工人|5200", "张三|12|工人|2600", "王五|3|干部|4000"});
     }
 
-    void add_rule() { add_rows(tables::kq_jcsj, "员工类别|满勤天数|每天小时数|加班标准|迟到扣发", {"工人|26|8|150|10"}); }
+    void add_rule()
+    {
+        add_rows(tables::kq_jcsj, "员工类别|满勤天数|每天小时数|加班标准|迟到扣发", {"工人|26|8|150|10"});
+    }
 
-    static void pick(const Driver& entry, QDate date) { entry.find<QCalendarWidget>("calendar").setSelectedDate(date); }
+    static void pick(const Driver& entry, QDate date)
+    {
+        entry.find<QCalendarWidget>("calendar").setSelectedDate(date);
+    }
 
     /// Gives what the window said.
-    QStringList record(const Driver& entry, const Typed& inputs, const QString& tick = {}, const std::vector<Answer>& answers = {})
+    QStringList record(const Driver& entry, const Typed& inputs, const QString& tick = {},
+                       const std::vector<Answer>& answers = {})
     {
         if (!tick.isEmpty())
             entry.tick(tick);
@@ -72,9 +80,15 @@ protected:
 TEST_F(Attendance, RulesAndRecordedDaysReachTheSalaryRowWhenTheProgramIsQuit)
 {
     const Driver rules = open("kq_jcsjsd");
-    EXPECT_THAT(rules.entries("迟到项目"), ElementsAre("应发工资", "实发工资", "职务工资", "房租", "加班工资", "考勤扣发工资"));
+    EXPECT_THAT(rules.entries("迟到项目"),
+                ElementsAre("应发工资", "实发工资", "职务工资", "房租", "加班工资", "考勤扣发工资"));
     rules.choose("员工类别", "工人");
-    for (const auto& [box, text] : Typed{{"满勤天数", "26"}, {"每天小时数", "8"}, {"加班标准", "150"}, {"迟到扣发", "10"}, {"迟到满次数", "3"}, {"迟到标准", "99"}})
+    for (const auto& [box, text] : Typed{{"满勤天数", "26"},
+                                         {"每天小时数", "8"},
+                                         {"加班标准", "150"},
+                                         {"迟到扣发", "10"},
+                                         {"迟到满次数", "3"},
+                                         {"迟到标准", "99"}})
         rules.type(box, text);
     rules.choose("迟到项目", "职务工资");
     dialogs.will_answer(Yes);
@@ -123,13 +137,15 @@ TEST_F(Attendance, TheDayCodeFollowsTheInputsAndTheAnswers)
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
         begin_with(entry, each.before);
-        EXPECT_EQ(record(entry, each.inputs, each.tick, each.answers), each.questions + QStringList{recorded});
+        EXPECT_EQ(record(entry, each.inputs, each.tick, each.answers),
+                  each.questions + QStringList{recorded});
         EXPECT_EQ(stored(tables::kq_gzzk, "出勤15|事假15|病假15").first(), each.after);
     }
 
     for (const auto& [answer, kept] : {std::pair(No, "3.0|3.0"), {Yes, "0.0|0.0"}}) {
         begin_with(entry, {}, 3);
-        EXPECT_THAT(record(entry, {}, {}, {answer}), ElementsAre("该员工的【加班】记录当前已经记录了！\n【更新】吗？", recorded));
+        EXPECT_THAT(record(entry, {}, {}, {answer}),
+                    ElementsAre("该员工的【加班】记录当前已经记录了！\n【更新】吗？", recorded));
         EXPECT_EQ(stored(tables::kq_gzzk, "加班15|加班小时数").first(), kept);
     }
 }
@@ -161,7 +177,9 @@ TEST_F(Attendance, TicksAndRecordedDaysLockTheInputs)
 
     dialogs.will_answer(No);
     entry.choose("kq_ryls1", 0);
-    EXPECT_THAT(dialogs.take(), ElementsAre(question("2014年10月15日该员工的考勤记录已经记录过了！\n您需要【更新】吗？", title::special)));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(question("2014年10月15日该员工的考勤记录已经记录过了！\n您需要【更新】吗？",
+                                     title::special)));
     EXPECT_TRUE(entry.find<QLineEdit>(late).isReadOnly());
     pick(entry, {2014, 10, 14});
     EXPECT_FALSE(entry.find<QLineEdit>(late).isReadOnly());
@@ -179,11 +197,13 @@ TEST_F(Attendance, TheShownDateIsAlwaysTheOneThatIsRecorded)
 
     dialogs.will_answer(No);
     pick(entry, {2014, 11, 2});
-    EXPECT_THAT(dialogs.take_texts(), ElementsAre("2014.11.02日期还没有到！\n您还需要记录该日的考勤记录吗？"));
+    EXPECT_THAT(dialogs.take_texts(),
+                ElementsAre("2014.11.02日期还没有到！\n您还需要记录该日的考勤记录吗？"));
     EXPECT_EQ(entry.text("资料日期："), "2014.10.31");
     record_on(entry, 7, 0, {{late, "1"}});
     EXPECT_THAT(stored(tables::kq_gzzk, "工资日期|迟到7"), testing::Contains("2014年09月|1"));
-    EXPECT_THAT(stored(tables::kq_sfjlzk, "工资日期|记录日期|备注"), ElementsAre("2014年09月|2014.10.07|  张三1"));
+    EXPECT_THAT(stored(tables::kq_sfjlzk, "工资日期|记录日期|备注"),
+                ElementsAre("2014年09月|2014.10.07|  张三1"));
 }
 
 TEST_F(Attendance, TheLogKeepsEveryEmployeeAndMatchesWholeKeys)
@@ -209,7 +229,8 @@ TEST_F(Attendance, TheLogKeepsEveryEmployeeAndMatchesWholeKeys)
 TEST_F(Attendance, EachDetailViewListsItsDays)
 {
     clock.set(QDateTime({2014, 10, 4}, {9, 30}));
-    add_rows(tables::kq_gzzk, "姓名|员工编号|员工类别|出勤2|出勤3|出勤4|出勤9|事假3|病假4|加班1|加班31|迟到5|早退6|违反纪律7",
+    add_rows(tables::kq_gzzk,
+             "姓名|员工编号|员工类别|出勤2|出勤3|出勤4|出勤9|事假3|病假4|加班1|加班31|迟到5|早退6|违反纪律7",
              {"张三|1|工人|旷工8.00|事假|病假|旷工2.50|8|7.5|2|3.5|1|2|3"});
     const std::tuple<QString, QString, QStringList> views[] = {
         {"事假小时数", "【事假小时数】明细", {"2014.10.03|8.0"}},
@@ -219,7 +240,9 @@ TEST_F(Attendance, EachDetailViewListsItsDays)
         {"早退次数", "【早退次数】明细", {"2014.10.06|2"}},
         {"纪律次数", "【违反纪律次数】明细", {"2014.10.07|3"}},
         {"旷工小时数", "【旷工小时数】明细资料", {"2014.10.09|2.5", "2014.10.02|8.0"}},
-        {"出勤天数", "【出勤天数】明细资料", {"2014.10.01|||", "|2014.10.02||", "||2014.10.03|", "|||2014.10.04"}},
+        {"出勤天数",
+         "【出勤天数】明细资料",
+         {"2014.10.01|||", "|2014.10.02||", "||2014.10.03|", "|||2014.10.04"}},
     };
     const Driver browse = open("kq_jgllcx");
     browse.click_node({"按【工人】浏览考勤资料"});
@@ -245,25 +268,32 @@ TEST_F(Attendance, AnEmployeeIsExportedAndACategoryPrinted)
     entry.close();
 
     const Driver browse = open("kq_jgllcx");
-    EXPECT_THAT(browse.nodes(), ElementsAre("【本月】考勤资料浏览", "按【干部】浏览考勤资料", "按【工人】浏览考勤资料"));
+    EXPECT_THAT(browse.nodes(),
+                ElementsAre("【本月】考勤资料浏览", "按【干部】浏览考勤资料", "按【工人】浏览考勤资料"));
     browse.click_node({"按【工人】浏览考勤资料"});
     browse.press("打印工资条");
     EXPECT_THAT(dialogs.take_print().lines(),
-                ElementsAre("2014年10月考勤资料浏览表", "范围：工人【汇总数】", "数量：【共2人】", "加班工资：412.50元 考勤扣发工资总额：120.00元",
-                            "事假扣发工资： 病假扣发工资：", "迟到扣发工资：20.00元 早退扣发工资：", "违反劳动或工作纪律扣发工资： 旷工扣发工资：100.00元",
-                            "出勤天数：29.00天 加班小时数：12.00小时", "事假小时数： 病假小时数：", "迟到次数：2次 早到次数：1次",
-                            "违反劳动或工作纪律次数： 旷工小时数：4.00小时"));
+                ElementsAre("2014年10月考勤资料浏览表", "范围：工人【汇总数】", "数量：【共2人】",
+                            "加班工资：412.50元 考勤扣发工资总额：120.00元", "事假扣发工资： 病假扣发工资：",
+                            "迟到扣发工资：20.00元 早退扣发工资：",
+                            "违反劳动或工作纪律扣发工资： 旷工扣发工资：100.00元",
+                            "出勤天数：29.00天 加班小时数：12.00小时", "事假小时数： 病假小时数：",
+                            "迟到次数：2次 早到次数：1次", "违反劳动或工作纪律次数： 旷工小时数：4.00小时"));
     EXPECT_FALSE(browse.enabled("打印工资条"));
 
     browse.click_node({"按【工人】浏览考勤资料", "【张三】考勤资料浏览"});
     dialogs.will_answer(Yes);
     dialogs.will_choose(output_folder().path());
     browse.press("形成Excel表格");
-    const WrittenSheet sheet = read_workbook(output_folder().filePath("2014年10月考勤资料浏览表（张三）.xlsx"));
-    EXPECT_THAT(sheet.rows.mid(2), ElementsAre("姓    名|张三|员工编号：1|员工类别：工人", "加班工资|375.00元", "考勤扣发工资总额|120.00元",
-                                               "其中：事假扣发工资||病假扣发工资", "迟到扣发工资|20.00元|早退扣发工资",
-                                               "违反劳动或工作纪律扣发工资||旷工扣发工资|100.00元", "出勤天数|14.00天|加班小时数|10.00小时",
-                                               "事假小时数||病假小时数", "迟到次数|2.00次|早退次数", "违反劳动或工作纪律次数||旷工小时数|4.00小时"));
+    const WrittenSheet sheet =
+        read_workbook(output_folder().filePath("2014年10月考勤资料浏览表（张三）.xlsx"));
+    EXPECT_THAT(sheet.rows.mid(2),
+                ElementsAre("姓    名|张三|员工编号：1|员工类别：工人", "加班工资|375.00元",
+                            "考勤扣发工资总额|120.00元", "其中：事假扣发工资||病假扣发工资",
+                            "迟到扣发工资|20.00元|早退扣发工资",
+                            "违反劳动或工作纪律扣发工资||旷工扣发工资|100.00元",
+                            "出勤天数|14.00天|加班小时数|10.00小时", "事假小时数||病假小时数",
+                            "迟到次数|2.00次|早退次数", "违反劳动或工作纪律次数||旷工小时数|4.00小时"));
     EXPECT_THAT(sheet.styles("A3:D12"), ElementsAre("宋体 10 center framed"));
     EXPECT_FALSE(browse.enabled("形成Excel表格"));
 }
@@ -279,9 +309,11 @@ TEST_F(Attendance, ARuleIsPrintedUpdatedRefusedAndDeleted)
     rules.choose("早退项目", "房租");
     dialogs.will_answer(Yes);
     rules.press("打印");
-    EXPECT_THAT(dialogs.take_print().lines(),
-                testing::IsSupersetOf({"考勤基础资料表（工人）", "本月【满勤天数】：26.00天", "【事假】按满勤工资的：", "【当月】【早退】超过：房租工资项目按【】",
-                                       "【当月】【违反劳动纪律】超过：2次，实发工资工资项目按【90.00%】计算"}));
+    EXPECT_THAT(
+        dialogs.take_print().lines(),
+        testing::IsSupersetOf({"考勤基础资料表（工人）", "本月【满勤天数】：26.00天",
+                               "【事假】按满勤工资的：", "【当月】【早退】超过：房租工资项目按【】",
+                               "【当月】【违反劳动纪律】超过：2次，实发工资工资项目按【90.00%】计算"}));
 
     for (const auto& [update, kept] : {std::pair(No, "工人|0|"), {Yes, "工人|2|实发工资"}}) {
         dialogs.will_answer(Yes);
