@@ -35,6 +35,9 @@
 #include "staff/tianjiary.h"
 #include "staff/xiugairy.h"
 #include "staff/ygzldycx.h"
+#include "summary/gzfafang.h"
+#include "summary/gztongji.h"
+#include "summary/period_browser.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -82,10 +85,10 @@ constexpr Command commands[] = {
     window<gz_tydycx>("gz_tydycx"),
 
     // Summary
-    {"qbgzsjll"},
-    {"qbgzsjtj"},
-    {"gzfafang"},
-    {"gztongji"},
+    window<qbgzsjll>("qbgzsjll"),
+    window<qbgzsjtj>("qbgzsjtj"),
+    window<gzfafang>("gzfafang"),
+    window<gztongji>("gztongji"),
 
     // Staff
     window<tianjiary>("tianjiary"),
