@@ -92,9 +92,8 @@ void gzzcd::open(const QString& name)
         close();
     } else if (command.program) {
         command.program(context_);
-    } else if (command.make_window) {
-        if (auto window = command.make_window(context_); window->opening())
-            workspace_->add(std::move(window));
+    } else if (auto window = command.make_window(context_); window->opening()) {
+        workspace_->add(std::move(window));
     }
 }
 
