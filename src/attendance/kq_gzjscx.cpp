@@ -45,6 +45,8 @@ kq_gzjscx::kq_gzjscx(const Context& context) : Window(context, "kq_gzjscx", "日
     QPushButton* dates =
         button({.caption = "……", .tooltip = "本月已记录日期"}, [this] { show_recorded_dates(); });
     calendar_->setLocale(QLocale::Chinese);
+    // A stray key would otherwise change the date a moment later.
+    calendar_->setDateEditEnabled(false);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     employees_->setFixedWidth(230);

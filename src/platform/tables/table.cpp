@@ -220,17 +220,17 @@ void Table::sort(const std::vector<SortKey>& keys)
 {
     std::vector<int> order(size());
     std::iota(order.begin(), order.end(), 0);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        const int column = index_of(key->field);
+    for (const SortKey& key : keys | std::views::reverse) {
+        const int column = index_of(key.field);
         const Cells& cells = cells_.at(column);
         if (holds_numbers(columns_.at(column))) {
-            sort_indexes(order, cells.numbers, key->order);
+            sort_indexes(order, cells.numbers, key.order);
             continue;
         }
         QList<QByteArray> bytes;
         for (const QString& text : cells.texts)
             bytes << gbk_bytes(text);
-        sort_indexes(order, bytes, key->order);
+        sort_indexes(order, bytes, key.order);
     }
     *this = rows_at(order);
 }

@@ -93,15 +93,17 @@ public:
                                         range.right - 1, "", nullptr));
         const auto& rows = sheet.rows();
         for (lxw_row_t row = 0; row < rows.size(); ++row) {
-            for (lxw_col_t column = 0; column < rows[row].size(); ++column)
-                write_cell(row, column, rows[row][column]);
+            for (lxw_col_t column = 0; const auto& cell : rows[row])
+                write_cell(row, column++, cell);
             if (progress)
                 progress(static_cast<int>((row + 1) * cells_written / rows.size()), file_written);
         }
         for (const auto& [row, points] : sheet.heights())
             check(worksheet_set_row(sheet_, row - 1, points, nullptr));
-        for (lxw_col_t column = 0; column < sheet.widths().size(); ++column)
-            check(worksheet_set_column(sheet_, column, column, sheet.widths()[column], nullptr));
+        for (lxw_col_t column = 0; const double width : sheet.widths()) {
+            check(worksheet_set_column(sheet_, column, column, width, nullptr));
+            ++column;
+        }
     }
 
     /// Writes the file. False when that failed.
