@@ -41,15 +41,14 @@ KeyIndex::KeyIndex(const Table& table)
 
 std::optional<int> KeyIndex::first(const EmployeeKey& key) const
 {
-    const std::vector<int>& rows = all(key);
+    const std::span<const int> rows = all(key);
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
-const std::vector<int>& KeyIndex::all(const EmployeeKey& key) const
+std::span<const int> KeyIndex::all(const EmployeeKey& key) const
 {
-    static const std::vector<int> none;
     const auto found = rows_.constFind(key);
-    return found == rows_.cend() ? none : *found;
+    return found == rows_.cend() ? std::span<const int>() : std::span(*found);
 }
 
 } // namespace korvel

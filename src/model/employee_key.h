@@ -3,8 +3,10 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace korvel {
 
@@ -37,14 +39,14 @@ public:
 
     /// The first row in physical order, which is the one that every lookup means.
     std::optional<int> first(const EmployeeKey& key) const;
-    const std::vector<int>& all(const EmployeeKey& key) const;
+    std::span<const int> all(const EmployeeKey& key) const;
     bool contains(const EmployeeKey& key) const { return rows_.contains(key); }
 
     /// For a row appended since.
     void add(ConstRow row) { rows_[EmployeeKey::of(row)].push_back(row.index()); }
 
 private:
-    QHash<EmployeeKey, std::vector<int>> rows_;
+    QHash<EmployeeKey, QVarLengthArray<int, 1>> rows_;
 };
 
 } // namespace korvel

@@ -25,142 +25,144 @@ inline const QString yglbbjzk = "yglbbjzk";             ///< order of the employ
 
 } // namespace korvel::tables
 
-/// The columns that the program knows by name.
+/// The columns that the program knows by name. As literals they are copied without counting references.
 namespace korvel::col {
 
+using Qt::StringLiterals::operator""_s;
+
 // The five fixed columns of the salary table
-inline const QString month = "工资日期";
-inline const QString category = "员工类别";
-inline const QString serial = "序号";
-inline const QString name = "姓名";
-inline const QString number = "员工编号";
+inline const QString month = u"工资日期"_s;
+inline const QString category = u"员工类别"_s;
+inline const QString serial = u"序号"_s;
+inline const QString name = u"姓名"_s;
+inline const QString number = u"员工编号"_s;
 
 // Standard earnings, each after its two helper columns
-inline const QString title = "职务名称Y";
-inline const QString title_rate = "职务工资标准Y";
-inline const QString title_pay = "职务工资Y";
-inline const QString post = "岗位名称Y";
-inline const QString post_rate = "岗位工资标准Y";
-inline const QString post_pay = "岗位工资Y";
-inline const QString seniority = "工龄Y";
-inline const QString seniority_rate = "工龄工资标准Y";
-inline const QString seniority_pay = "工龄工资Y";
-inline const QString grade = "级别Y";
-inline const QString grade_rate = "级别工资标准Y";
-inline const QString grade_pay = "级别工资Y";
-inline const QString pieces = "生产件数Y";
-inline const QString piece_rate = "每件工资标准Y";
-inline const QString piece_pay = "计件工资Y";
-inline const QString overtime_days = "加班天数Y";
-inline const QString daily_rate = "每天工资标准Y";
-inline const QString overtime_pay = "加班工资Y";
-inline const QString bonus = "奖金Y";
-inline const QString welfare = "福利Y";
+inline const QString title = u"职务名称Y"_s;
+inline const QString title_rate = u"职务工资标准Y"_s;
+inline const QString title_pay = u"职务工资Y"_s;
+inline const QString post = u"岗位名称Y"_s;
+inline const QString post_rate = u"岗位工资标准Y"_s;
+inline const QString post_pay = u"岗位工资Y"_s;
+inline const QString seniority = u"工龄Y"_s;
+inline const QString seniority_rate = u"工龄工资标准Y"_s;
+inline const QString seniority_pay = u"工龄工资Y"_s;
+inline const QString grade = u"级别Y"_s;
+inline const QString grade_rate = u"级别工资标准Y"_s;
+inline const QString grade_pay = u"级别工资Y"_s;
+inline const QString pieces = u"生产件数Y"_s;
+inline const QString piece_rate = u"每件工资标准Y"_s;
+inline const QString piece_pay = u"计件工资Y"_s;
+inline const QString overtime_days = u"加班天数Y"_s;
+inline const QString daily_rate = u"每天工资标准Y"_s;
+inline const QString overtime_pay = u"加班工资Y"_s;
+inline const QString bonus = u"奖金Y"_s;
+inline const QString welfare = u"福利Y"_s;
 
 // Salary columns that the program computes
-inline const QString income_tax = "个人所得税K";
-inline const QString base_pay = "底薪ZY";
-inline const QString performance_pay = "绩效工资ZY";
-inline const QString attendance_deduction = "考勤扣发工资ZK";
-inline const QString attendance_days = "出勤天数";
-inline const QString gross_pay = "应发工资";
-inline const QString deductions = "扣发小计";
-inline const QString net_pay = "实发工资";
+inline const QString income_tax = u"个人所得税K"_s;
+inline const QString base_pay = u"底薪ZY"_s;
+inline const QString performance_pay = u"绩效工资ZY"_s;
+inline const QString attendance_deduction = u"考勤扣发工资ZK"_s;
+inline const QString attendance_days = u"出勤天数"_s;
+inline const QString gross_pay = u"应发工资"_s;
+inline const QString deductions = u"扣发小计"_s;
+inline const QString net_pay = u"实发工资"_s;
 
 // The tail of the salary table
-inline const QString paid_on = "领取日期";
-inline const QString signature = "领取人签字";
-inline const QString bank_account = "银行账号";
-inline const QString remark = "备注";
+inline const QString paid_on = u"领取日期"_s;
+inline const QString signature = u"领取人签字"_s;
+inline const QString bank_account = u"银行账号"_s;
+inline const QString remark = u"备注"_s;
 
 // Personal columns of the staff table
-inline const QString sex = "性别";
-inline const QString born = "出生年月";
-inline const QString native_place = "籍贯";
-inline const QString started_work = "参加工作时间";
-inline const QString identity_card = "身份证号";
-inline const QString education = "学历";
-inline const QString telephone = "联系电话";
-inline const QString messaging = "通讯号码";
+inline const QString sex = u"性别"_s;
+inline const QString born = u"出生年月"_s;
+inline const QString native_place = u"籍贯"_s;
+inline const QString started_work = u"参加工作时间"_s;
+inline const QString identity_card = u"身份证号"_s;
+inline const QString education = u"学历"_s;
+inline const QString telephone = u"联系电话"_s;
+inline const QString messaging = u"通讯号码"_s;
 
 /// Of the two piece-rate tables.
 namespace piece {
-inline const QString product = "产品名称";
-inline const QString size = "规格";
-inline const QString unit = "计量单位";
-inline const QString pay_per_piece = "产品工资额";
-inline const QString good_pieces = "合格品数量";
-inline const QString hours_rating = "产品工时";
-inline const QString pay_per_hour = "工时单价";
-inline const QString hours_done = "完成工时数";
-inline const QString pay = "计件工资";
+inline const QString product = u"产品名称"_s;
+inline const QString size = u"规格"_s;
+inline const QString unit = u"计量单位"_s;
+inline const QString pay_per_piece = u"产品工资额"_s;
+inline const QString good_pieces = u"合格品数量"_s;
+inline const QString hours_rating = u"产品工时"_s;
+inline const QString pay_per_hour = u"工时单价"_s;
+inline const QString hours_done = u"完成工时数"_s;
+inline const QString pay = u"计件工资"_s;
 } // namespace piece
 
 /// Of the income-tax brackets.
 namespace tax {
-inline const QString level = "级别";
-inline const QString allowance = "个税起征点";
-inline const QString lower_bound = "工资下限";
-inline const QString upper_bound = "工资上限";
-inline const QString rate = "适应税率";
-inline const QString quick_deduction = "速算扣除数";
+inline const QString level = u"级别"_s;
+inline const QString allowance = u"个税起征点"_s;
+inline const QString lower_bound = u"工资下限"_s;
+inline const QString upper_bound = u"工资上限"_s;
+inline const QString rate = u"适应税率"_s;
+inline const QString quick_deduction = u"速算扣除数"_s;
 } // namespace tax
 
 /// Of the performance table and its rules.
 namespace jx {
-inline const QString base_pay = "底薪";
-inline const QString pay = "绩效工资";
-inline const QString staff_sales = "销售额";
-inline const QString own_sales = "自销额";
-inline const QString commission = "提成标准";
-inline const QString customer_count = "用户数量";
-inline const QString customers = "用户记录";
-inline const QString managed_staff = "其他资料";
-inline const QString post_category = "岗位类别";
-inline const QString base_threshold = "底薪达标数";
-inline const QString base_by_customers = "底薪按客户";
-inline const QString base_by_sales = "底薪按业绩";
-inline const QString base_by_growth = "底薪按新增";
-inline const QString pay_threshold = "业绩达标额";
-inline const QString pay_by_sales = "绩效按业绩";
-inline const QString pay_by_growth = "绩效按新增";
-inline const QString pay_by_customers = "绩效按客户";
-inline const QString idle_months = "无业绩月数";
+inline const QString base_pay = u"底薪"_s;
+inline const QString pay = u"绩效工资"_s;
+inline const QString staff_sales = u"销售额"_s;
+inline const QString own_sales = u"自销额"_s;
+inline const QString commission = u"提成标准"_s;
+inline const QString customer_count = u"用户数量"_s;
+inline const QString customers = u"用户记录"_s;
+inline const QString managed_staff = u"其他资料"_s;
+inline const QString post_category = u"岗位类别"_s;
+inline const QString base_threshold = u"底薪达标数"_s;
+inline const QString base_by_customers = u"底薪按客户"_s;
+inline const QString base_by_sales = u"底薪按业绩"_s;
+inline const QString base_by_growth = u"底薪按新增"_s;
+inline const QString pay_threshold = u"业绩达标额"_s;
+inline const QString pay_by_sales = u"绩效按业绩"_s;
+inline const QString pay_by_growth = u"绩效按新增"_s;
+inline const QString pay_by_customers = u"绩效按客户"_s;
+inline const QString idle_months = u"无业绩月数"_s;
 } // namespace jx
 
 /// Of the grids that show the two memo lists.
 namespace memo {
-inline const QString customer = "客户名称";
-inline const QString address = "客户地址";
-inline const QString trade = "经营范围";
-inline const QString post = "工作岗位";
-inline const QString sales = "销售额";
+inline const QString customer = u"客户名称"_s;
+inline const QString address = u"客户地址"_s;
+inline const QString trade = u"经营范围"_s;
+inline const QString post = u"工作岗位"_s;
+inline const QString sales = u"销售额"_s;
 } // namespace memo
 
 /// Of the attendance table, its rules and its log.
 namespace kq {
-inline const QString overtime_pay = "加班工资";
-inline const QString deduction = "考勤扣发";
-inline const QString absence_deduction = "旷工扣发";
-inline const QString personal_leave_deduction = "事假扣发";
-inline const QString sick_leave_deduction = "病假扣发";
-inline const QString late_deduction = "迟到扣发";
-inline const QString early_deduction = "早退扣发";
-inline const QString breach_deduction = "违纪扣发";
-inline const QString absence_hours = "旷工小时数";
-inline const QString overtime_hours = "加班小时数";
-inline const QString personal_leave_hours = "事假小时数";
-inline const QString sick_leave_hours = "病假小时数";
-inline const QString late_count = "迟到次数";
-inline const QString early_count = "早退次数";
-inline const QString breach_count = "纪律次数";
-inline const QString full_days = "满勤天数";
-inline const QString daily_hours = "每天小时数";
-inline const QString overtime_percent = "加班标准";
-inline const QString personal_leave_percent = "事假标准";
-inline const QString sick_leave_percent = "病假标准";
-inline const QString recorded_day = "记录日期";
-inline const QString recorded_at = "记录时间";
+inline const QString overtime_pay = u"加班工资"_s;
+inline const QString deduction = u"考勤扣发"_s;
+inline const QString absence_deduction = u"旷工扣发"_s;
+inline const QString personal_leave_deduction = u"事假扣发"_s;
+inline const QString sick_leave_deduction = u"病假扣发"_s;
+inline const QString late_deduction = u"迟到扣发"_s;
+inline const QString early_deduction = u"早退扣发"_s;
+inline const QString breach_deduction = u"违纪扣发"_s;
+inline const QString absence_hours = u"旷工小时数"_s;
+inline const QString overtime_hours = u"加班小时数"_s;
+inline const QString personal_leave_hours = u"事假小时数"_s;
+inline const QString sick_leave_hours = u"病假小时数"_s;
+inline const QString late_count = u"迟到次数"_s;
+inline const QString early_count = u"早退次数"_s;
+inline const QString breach_count = u"纪律次数"_s;
+inline const QString full_days = u"满勤天数"_s;
+inline const QString daily_hours = u"每天小时数"_s;
+inline const QString overtime_percent = u"加班标准"_s;
+inline const QString personal_leave_percent = u"事假标准"_s;
+inline const QString sick_leave_percent = u"病假标准"_s;
+inline const QString recorded_day = u"记录日期"_s;
+inline const QString recorded_at = u"记录时间"_s;
 } // namespace kq
 
 } // namespace korvel::col

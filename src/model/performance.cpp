@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace korvel {
 namespace {
 
@@ -14,6 +17,8 @@ const std::array<QString, 4> jx_memo_separators{"※※＃＃", "！！￥￥", 
 
 QString memo_field(QString text)
 {
+    if (std::ranges::all_of(std::as_const(text), [](QChar each) { return each.isLetterOrNumber(); }))
+        return text;
     text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
     for (const QString& separator : jx_memo_separators)
         text.replace(separator, QLatin1String(" "));

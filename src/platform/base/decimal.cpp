@@ -77,7 +77,9 @@ Decimal Decimal::leading(QStringView text)
 
 Decimal Decimal::rounded(int decimals) const
 {
-    if (decimals >= decimals_) {
+    if (decimals == decimals_)
+        return *this;
+    if (decimals > decimals_) {
         qint64 units = 0;
         if (qMulOverflow(units_, power_of_ten(decimals - decimals_), &units))
             refuse_overflow();

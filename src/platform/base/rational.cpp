@@ -44,6 +44,8 @@ Rational& Rational::operator+=(const Rational& other)
 {
     if (other.is_zero())
         return *this;
+    if (is_zero())
+        return *this = other;
     qint64 left = 0, right = 0, top = 0, bottom = 0;
     if (!wide_ && !other.wide_ && multiply(numerator_, other.denominator_, left) &&
         multiply(other.numerator_, denominator_, right) && add(left, right, top) &&
@@ -54,6 +56,8 @@ Rational& Rational::operator+=(const Rational& other)
 
 Rational& Rational::operator*=(const Rational& other)
 {
+    if (is_zero() || other.is_zero())
+        return *this = 0;
     qint64 top = 0, bottom = 0;
     if (!wide_ && !other.wide_ && multiply(numerator_, other.numerator_, top) &&
         multiply(denominator_, other.denominator_, bottom))

@@ -56,13 +56,16 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
     Table rows(wanted);
     rows.stored_name_ = table;
+    std::vector<sql::ResultColumn> results;
     while (query.executeStep()) {
-        rows.states_.append({sql::integer_at(query, 0), sql::integer_at(query, 1)});
+        if (results.empty())
+            results = sql::ResultColumn::all_of(query);
+        rows.states_.append({results[0].integer(), results[1].integer()});
         for (int column = 0; Table::Cells & cells : rows.cells_) {
             if (Table::holds_numbers(wanted.at(column)))
-                cells.numbers << sql::integer_at(query, column + 2);
+                cells.numbers.append(results[column + 2].integer());
             else
-                cells.texts << sql::text_at(query, column + 2);
+                cells.texts.append(results[column + 2].text());
             ++column;
         }
     }
@@ -70,10 +73,11 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     // Ordered here, since ORDER BY would copy every wide row once more.
     const auto position = [&](int row) { return rows.states_.at(row).position; };
     std::vector<int> order = first_indexes(rows.size());
-    if (std::ranges::is_sorted(order, {}, position))
-        return rows;
-    std::ranges::stable_sort(order, {}, position);
-    return rows.rows_at(order);
+    if (!std::ranges::is_sorted(order, {}, position)) {
+        std::ranges::stable_sort(order, {}, position);
+        rows.keep_rows(order);
+    }
+    return rows;
 }
 
 int Database::count(const QString& table, const Filter& filter) const

@@ -118,6 +118,25 @@ qint64 integer_at(const SQLite::Statement& statement, int column)
     return statement.getColumn(column).getInt64();
 }
 
+std::vector<ResultColumn> ResultColumn::all_of(const SQLite::Statement& query)
+{
+    std::vector<ResultColumn> columns;
+    columns.reserve(query.getColumnCount());
+    for (int column = 0; column < query.getColumnCount(); ++column)
+        columns.emplace_back(query.getColumn(column));
+    return columns;
+}
+
+const QString& ResultColumn::text()
+{
+    const char* first = cell_.getText();
+    if (const std::string_view bytes(first, cell_.getBytes()); bytes != bytes_) {
+        bytes_ = bytes;
+        text_ = bytes.empty() ? QString() : QString::fromUtf8(first, std::ssize(bytes));
+    }
+    return text_;
+}
+
 const Column& find_column(const Columns& columns, const QString& name)
 {
     const auto found = std::ranges::find_if(columns, [&](const Column& each) { return each.is_named(name); });

@@ -25,6 +25,24 @@ void bind_text(SQLite::Statement& statement, int parameter, const QString& text)
 QString text_at(const SQLite::Statement& statement, int column);
 qint64 integer_at(const SQLite::Statement& statement, int column);
 
+/// One column of a running query, for reading many rows: it always gives the cell of the present row.
+class ResultColumn {
+public:
+    /// The query must stand on a row.
+    static std::vector<ResultColumn> all_of(const SQLite::Statement& query);
+
+    explicit ResultColumn(SQLite::Column cell) : cell_(std::move(cell)) {}
+
+    qint64 integer() const { return cell_.getInt64(); }
+    /// A run of equal texts, such as the month, shares one string.
+    const QString& text();
+
+private:
+    SQLite::Column cell_;
+    std::string bytes_;
+    QString text_;
+};
+
 const Column& find_column(const Columns& columns, const QString& name);
 
 } // namespace korvel::sql

@@ -19,9 +19,8 @@ QList<T> gather(const QList<T>& values, const std::vector<int>& indexes)
     QList<T> gathered;
     if (values.isEmpty())
         return gathered;
-    gathered.reserve(std::ssize(indexes));
-    for (const int index : indexes)
-        gathered << values[index];
+    gathered.resize(std::ssize(indexes));
+    std::ranges::transform(indexes, gathered.begin(), [&](int index) { return values[index]; });
     return gathered;
 }
 
@@ -86,7 +85,10 @@ RowId ConstRow::id() const
 
 QString ConstRow::text(const Field& field) const
 {
-    return display_text(value(field));
+    const int index = table_->index_of(field);
+    if (table_->columns_[index].is_text())
+        return table_->cells_[index].texts[index_];
+    return display_text(value(index));
 }
 
 Decimal ConstRow::number(const Field& field) const
@@ -139,9 +141,9 @@ Table::Table(const Columns& columns) : columns_(columns), cells_(columns.size())
 
 std::optional<int> Table::find_column(const QString& name) const
 {
-    auto found = column_indexes_.constFind(name);
+    auto found = column_indexes_.constFind({name});
     if (found == column_indexes_.cend())
-        found = column_indexes_.constFind(name.toUpper());
+        found = column_indexes_.constFind({name.toUpper()});
     return found == column_indexes_.cend() ? std::nullopt : std::optional(*found);
 }
 
@@ -208,7 +210,7 @@ void Table::remove_if(const RowTest& test)
         else if (row.id() != 0)
             removed_ << row.id();
     }
-    *this = rows_at(kept);
+    keep_rows(kept);
 }
 
 void Table::clear()
@@ -232,7 +234,7 @@ void Table::sort(const std::vector<SortKey>& keys)
             bytes << gbk_bytes(text);
         sort_indexes(order, bytes, key.order);
     }
-    *this = rows_at(order);
+    keep_rows(order);
 }
 
 Table Table::filtered(const RowTest& test) const
@@ -248,11 +250,7 @@ Table Table::filtered(const RowTest& test) const
 Table Table::rows_at(const std::vector<int>& indexes) const
 {
     Table chosen = *this;
-    for (Cells& cells : chosen.cells_) {
-        cells.numbers = gather(cells.numbers, indexes);
-        cells.texts = gather(cells.texts, indexes);
-    }
-    chosen.states_ = gather(states_, indexes);
+    chosen.keep_rows(indexes);
     return chosen;
 }
 
@@ -331,7 +329,7 @@ void Table::index_columns()
     column_indexes_.clear();
     // Backwards, so that the first of two namesakes wins.
     for (int index = column_count() - 1; index >= 0; --index)
-        column_indexes_.insert(columns_.at(index).name.toUpper(), index);
+        column_indexes_.insert({columns_.at(index).name.toUpper()}, index);
 }
 
 void Table::insert_blank_rows(int index, int count)
@@ -343,6 +341,15 @@ void Table::insert_blank_rows(int index, int count)
             cells_[column].texts.insert(index, count, QString());
     }
     states_.insert(index, count, RowState());
+}
+
+void Table::keep_rows(const std::vector<int>& indexes)
+{
+    for (Cells& cells : cells_) {
+        cells.numbers = gather(cells.numbers, indexes);
+        cells.texts = gather(cells.texts, indexes);
+    }
+    states_ = gather(states_, indexes);
 }
 
 Value Table::value_at(int row, int column) const

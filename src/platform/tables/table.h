@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -185,14 +186,33 @@ private:
         bool changed = false;
     };
 
+    /// Formulas look columns up for every cell. Names are a few characters long, and for those a plain loop is
+    /// several times faster than Qt's hash and comparison.
+    struct ColumnName {
+        QString text;
+
+        friend bool operator==(const ColumnName& left, const ColumnName& right)
+        {
+            return std::ranges::equal(left.text, right.text);
+        }
+        friend size_t qHash(const ColumnName& name)
+        {
+            size_t hash = 0;
+            for (const QChar character : name.text)
+                hash = hash * 31 + character.unicode();
+            return hash;
+        }
+    };
+
     static bool holds_numbers(const Column& column);
     void index_columns();
     void insert_blank_rows(int index, int count);
+    void keep_rows(const std::vector<int>& indexes);
     Value value_at(int row, int column) const;
     void set_at(int row, int column, const Value& value);
 
     Columns columns_;
-    QHash<QString, int> column_indexes_;
+    QHash<ColumnName, int> column_indexes_;
     QList<Cells> cells_;
     QList<RowState> states_;
     QString stored_name_;
