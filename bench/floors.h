@@ -11,6 +11,7 @@ Trial changed_month(Floor& floor);
 Trial batch_tax(Floor& floor);
 Trial one_item(Floor& floor);
 Trial attendance_day(Floor& floor);
+Trial attendance_pay(Floor& floor);
 Trial new_month(Floor& floor);
 Trial year_view(Floor& floor);
 Trial re_layout(Floor& floor);

@@ -54,7 +54,8 @@ QString judged(const QString& figure, bool met)
 
 auto chosen_steps(const QString& word)
 {
-    return all_steps() | std::views::filter([word](const Step& step) { return QString(step.name).contains(word); });
+    return all_steps() |
+           std::views::filter([word](const Step& step) { return QString(step.name).contains(word); });
 }
 
 auto chosen_windows(const QString& word)
@@ -89,8 +90,8 @@ void print_steps(Payroll& ten_years, Payroll& one_year, const QString& word)
     Payroll spoilt(2'000, 120);
     Floor floor{spoilt};
 
-    print_head({"step", "2,000 × 120", "floor", "against the floor", "aim", "120 months against 12 (aim: 1.3 ×)",
-                "20,000 employees against 2,000 (aim: 13 ×)"});
+    print_head({"step", "2,000 × 120", "floor", "against the floor", "aim",
+                "120 months against 12 (aim: 1.3 ×)", "20,000 employees against 2,000 (aim: 13 ×)"});
     for (const Step& step : chosen_steps(word)) {
         const std::vector<double> best =
             best_times({step.trial(ten_years), step.floor(floor), step.trial(one_year), step.trial(large)});
@@ -100,8 +101,8 @@ void print_steps(Payroll& ten_years, Payroll& one_year, const QString& word)
         const QString aim = QString("%1 ×").arg(step.most_times_floor) +
                             (step.or_under_ms > 0 ? " or " + ms(step.or_under_ms) : QString());
         print_row({step.name, ms(best[0]), ms(best[1]),
-                   judged(times(by_floor), by_floor <= step.most_times_floor || best[0] < step.or_under_ms), aim,
-                   step.one_month ? judged(times(by_months), by_months <= most_for_more_months) : "–",
+                   judged(times(by_floor), by_floor <= step.most_times_floor || best[0] < step.or_under_ms),
+                   aim, step.one_month ? judged(times(by_months), by_months <= most_for_more_months) : "–",
                    judged(times(by_employees), by_employees <= most_for_more_employees)});
     }
 }
@@ -115,7 +116,8 @@ void print_windows(Payroll& ten_years, Payroll& one_year, const QString& word)
     print_head({"from the click to the painted window (aim: 100 ms)", "2,000 × 120", "2,000 × 12"});
     for (const Command& window : chosen_windows(word)) {
         QStringList row{QString("`%1`").arg(window.name)};
-        for (const double time : best_times({with_ten_years.opening(window.name), with_one_year.opening(window.name)}))
+        for (const double time :
+             best_times({with_ten_years.opening(window.name), with_one_year.opening(window.name)}))
             row << judged(ms(time), time <= most_window_ms);
         print_row(row);
     }

@@ -17,7 +17,8 @@ constexpr int attendance_months = 13;
 constexpr int team_size = 20;
 constexpr Features all_on{true, true, true};
 
-const QStringList categories{"管理人员", "技术人员", "销售人员", "一车间", "二车间", "三车间", "后勤人员", "临时人员"};
+const QStringList categories{"管理人员", "技术人员", "销售人员", "一车间",
+                             "二车间",   "三车间",   "后勤人员", "临时人员"};
 const QString manager = "经理";
 const QString seller = "业务员";
 
@@ -113,7 +114,8 @@ private:
     void fill_employee(Row row)
     {
         const QStringView given = u"伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华建文";
-        row.set(col::name, QString(one_of(u"王李张刘陈杨黄赵吴周徐孙马朱胡郭")) + one_of(given) + one_of(given));
+        row.set(col::name,
+                QString(one_of(u"王李张刘陈杨黄赵吴周徐孙马朱胡郭")) + one_of(given) + one_of(given));
         row.set(col::number, QString::number(100'001 + row.index()));
         row.set(col::serial, QString::number(row.index() + 1));
         row.set(col::category, categories[row.index() / team_size % categories.size()]);
@@ -138,14 +140,16 @@ private:
     void fill_performance(Row row)
     {
         if (const int place = row.index() % team_size; place > 0) {
-            row.set(superior_column(manager).name, superior_key(EmployeeKey::of(row.table()[row.index() - place])));
+            row.set(superior_column(manager).name,
+                    superior_key(EmployeeKey::of(row.table()[row.index() - place])));
             if (below(50) == 0)
                 return;
         }
         const Decimal sales = amount_below(60'000);
         row.set(col::jx::own_sales, sales);
         row.set(col::jx::customer_count, Decimal(1));
-        row.set(col::jx::customers, jx_memo_line({{"华丰商贸公司", "建设路18号", "日用百货", "85550123"}, sales}));
+        row.set(col::jx::customers,
+                jx_memo_line({{"华丰商贸公司", "建设路18号", "日用百货", "85550123"}, sales}));
     }
 
     void fill_attendance(Row row)

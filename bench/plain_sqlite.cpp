@@ -70,11 +70,13 @@ void PlainSqlite::change(const QString& table, const QStringList& columns, const
     }
 }
 
-void PlainSqlite::copy_month(const QString& table, QStringList columns, SalaryMonth from, SalaryMonth to, int shift)
+void PlainSqlite::copy_month(const QString& table, QStringList columns, SalaryMonth from, SalaryMonth to,
+                             int shift)
 {
     columns.removeOne(col::month);
-    execute(QString("INSERT INTO %1 (_pos, %2, %3) SELECT _pos + %4, '%5', %3 FROM %1 WHERE %6")
-                .arg(table, col::month, columns.join(", "), QString::number(shift), to.text(), is_month(from)));
+    execute(
+        QString("INSERT INTO %1 (_pos, %2, %3) SELECT _pos + %4, '%5', %3 FROM %1 WHERE %6")
+            .arg(table, col::month, columns.join(", "), QString::number(shift), to.text(), is_month(from)));
 }
 
 QStringList PlainSqlite::columns(const QString& table)

@@ -20,8 +20,8 @@ public:
 
     /// Fetches these cells of the rows that meet the condition, and keeps none.
     void read(const QString& table, const QStringList& columns, const QString& condition = "1");
-    /// Writes new values into these numbers of each row that meets the condition, row by row, as a program must
-    /// that computes them. They differ each time, since SQLite does not write a row that stays as it is.
+    /// Writes new values into these numbers of each row that meets the condition, row by row, as a program
+    /// must that computes them. They differ each time, since SQLite does not write a row that stays as it is.
     void change(const QString& table, const QStringList& columns, const QString& condition = "1");
 
     /// Copies these cells of a month's rows to another month. The new rows stand `shift` places from the old.

@@ -7,6 +7,7 @@ namespace korvel::floors {
 namespace {
 
 const QString this_month = is_month(current_month);
+const QString first_employee = this_month + " AND " + col::number + " = '100001'";
 const QStringList key{col::name, col::number};
 const QStringList totals{col::gross_pay, col::deductions, col::net_pay};
 
@@ -48,7 +49,8 @@ void write_new_pay(PlainSqlite& sqlite, const QStringList& entered)
 {
     namespace kq = col::kq;
     sqlite.change(tables::korvelgz,
-                  entered + totals + QStringList{col::daily_rate, col::overtime_pay, col::attendance_deduction},
+                  entered + totals +
+                      QStringList{col::daily_rate, col::overtime_pay, col::attendance_deduction},
                   this_month);
     sqlite.change(tables::kq_gzzk, {kq::overtime_pay, kq::deduction}, this_month);
     sqlite.change(tables::korvelry, {col::daily_rate});
@@ -80,15 +82,25 @@ Trial one_item(Floor& floor)
 
 Trial attendance_day(Floor& floor)
 {
+    return {[&sqlite = floor.sqlite] {
+        sqlite.transaction([&] {
+            sqlite.read(tables::kq_gzzk, sqlite.columns(tables::kq_gzzk), first_employee);
+            sqlite.change(tables::kq_gzzk, {day_group::overtime.day_name(20), col::kq::overtime_hours},
+                          first_employee);
+        });
+    }};
+}
+
+Trial attendance_pay(Floor& floor)
+{
     return {[&sqlite = floor.sqlite, salary = pay_columns(floor)] {
-        const QString his = this_month + " AND " + col::number + " = '100001'";
         sqlite.transaction([&] {
             sqlite.read(tables::kq_gzzk, sqlite.columns(tables::kq_gzzk).sliced(1), this_month);
             sqlite.read(tables::korvelgz, salary, this_month);
             sqlite.read(tables::korvelry, key + QStringList{col::daily_rate});
-            sqlite.change(tables::kq_gzzk,
-                          {day_group::overtime.day_name(20), col::kq::overtime_hours, col::kq::overtime_pay}, his);
-            sqlite.change(tables::korvelgz, {col::overtime_pay, col::gross_pay, col::net_pay}, his);
+            sqlite.change(tables::kq_gzzk, {col::kq::overtime_pay}, first_employee);
+            sqlite.change(tables::korvelgz, {col::overtime_pay, col::gross_pay, col::net_pay},
+                          first_employee);
         });
     }};
 }
@@ -100,17 +112,19 @@ Trial new_month(Floor& floor)
     PlainSqlite& sqlite = floor.sqlite;
     const auto copy = [&sqlite, next] {
         sqlite.copy_month(tables::korvelgz, sqlite.columns(tables::korvelgz), current_month, next, to_front);
-        sqlite.copy_month(tables::jx_gzzk, key + QStringList{col::post, col::jx::base_pay, col::jx::commission},
-                          current_month, next, to_front);
+        sqlite.copy_month(tables::jx_gzzk,
+                          key + QStringList{col::post, col::jx::base_pay, col::jx::commission}, current_month,
+                          next, to_front);
         // The staff archive is up to date, but only reading both tables can tell.
         for (const QString& table : {tables::korvelry, tables::korvygcd})
             sqlite.read(table, sqlite.columns(table));
     };
     return {.timed = [&sqlite, copy] { sqlite.transaction(copy); },
-            .after = [&sqlite, next] {
-                for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
-                    sqlite.execute(QString("DELETE FROM %1 WHERE %2").arg(table, is_month(next)));
-            }};
+            .after =
+                [&sqlite, next] {
+                    for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
+                        sqlite.execute(QString("DELETE FROM %1 WHERE %2").arg(table, is_month(next)));
+                }};
 }
 
 Trial year_view(Floor& floor)
@@ -132,7 +146,8 @@ Trial re_layout(Floor& floor)
                 "INSERT INTO successor SELECT _id, _pos, %3 FROM %1;"
                 "DROP TABLE %1; ALTER TABLE successor RENAME TO %1;"
                 "CREATE INDEX %1_by_key ON %1 (%4, _pos); CREATE INDEX %1_by_pos ON %1 (_pos)")
-            .arg(tables::korvelgz, definitions.join(", "), floor.sqlite.columns(tables::korvelgz).join(", "), col::month);
+            .arg(tables::korvelgz, definitions.join(", "), floor.sqlite.columns(tables::korvelgz).join(", "),
+                 col::month);
     return {[&sqlite = floor.sqlite, script] { sqlite.transaction([&] { sqlite.execute(script); }); }};
 }
 

@@ -1,13 +1,14 @@
 #include "steps.h"
 
 #include "admin/reorganisation.h"
+#include "attendance/attendance_days.h"
 #include "entry/item_values.h"
 #include "entry/withholding.h"
 #include "floors.h"
-#include "model/attendance.h"
 #include "model/items.h"
 #include "model/output/workbook_layouts.h"
 #include "pay/recalc.h"
+#include "platform/base/clock.h"
 #include "platform/workbooks/xlsx_writer.h"
 #include "query/salary_query.h"
 #include "shell/month_confirmation.h"
@@ -37,19 +38,21 @@ Trial settled_month(Payroll& payroll)
 
 Trial changed_month(Payroll& payroll)
 {
-    return {.timed = [&] { recalc_month(payroll.session()); }, .before = [&] { unsettle(payroll, col::bonus); }};
+    return {.timed = [&] { recalc_month(payroll.session()); },
+            .before = [&] { unsettle(payroll, col::bonus); }};
 }
 
 Trial batch_tax(Payroll& payroll)
 {
     Session& session = payroll.session();
-    return {.timed = [&session, items = taxable_item_list(session), employees = taxed_employee_list(session)] {
-                withhold_income_tax(session, items, employees);
-            },
-            .before = [&] {
-                unsettle(payroll, col::income_tax);
-                recalc_month(session);
-            }};
+    return {.timed = [&session, items = taxable_item_list(session),
+                      employees =
+                          taxed_employee_list(session)] { withhold_income_tax(session, items, employees); },
+            .before =
+                [&] {
+                    unsettle(payroll, col::income_tax);
+                    recalc_month(session);
+                }};
 }
 
 Trial one_item(Payroll& payroll)
@@ -59,29 +62,36 @@ Trial one_item(Payroll& payroll)
             .before = [values] { add_one(*values, item_value_column); }};
 }
 
+/// Each time with other hours, in place of those recorded before.
 Trial attendance_day(Payroll& payroll)
 {
-    return {[&] {
-        payroll.database().transaction([&] {
-            const QString day = day_group::overtime.day_name(20);
-            Table rows = payroll.database().load(tables::kq_gzzk, in_month(current_month.text()) & where(col::number, "100001"), {day});
-            add_one(rows, day);
-            payroll.database().save(rows);
-            recalc_after_attendance(payroll.session());
-        });
+    const Table staff = payroll.database().load(tables::korvelry);
+    return {[&payroll, employee = EmployeeKey::of(staff[0]), hours = 0]() mutable {
+        record_attendance_day(payroll.session(), employee, today(), {.overtime = 1 + hours++ % 8},
+                              [](const QString&) { return true; });
     }};
+}
+
+/// The sums and the pay of all employees, after one day of one of them was recorded.
+Trial attendance_pay(Payroll& payroll)
+{
+    return {.timed = [&] { recalc_after_attendance(payroll.session()); },
+            .before = attendance_day(payroll).timed};
 }
 
 Trial new_month(Payroll& payroll)
 {
     static constexpr SalaryMonth next{current_month.year + 1, 1};
-    const auto confirm = [&](SalaryMonth month) { prepare_month(payroll.database(), month, payroll.session().features); };
+    const auto confirm = [&](SalaryMonth month) {
+        prepare_month(payroll.database(), month, payroll.session().features);
+    };
     return {.timed = [confirm] { confirm(next); },
             .before = [confirm] { confirm(current_month); },
-            .after = [&] {
-                for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
-                    payroll.database().erase(table, in_month(next.text()));
-            }};
+            .after =
+                [&] {
+                    for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
+                        payroll.database().erase(table, in_month(next.text()));
+                }};
 }
 
 Trial year_view(Payroll& payroll)
@@ -102,22 +112,24 @@ Trial re_layout(Payroll& payroll)
 
 Trial table_export(Payroll& payroll)
 {
-    return {.timed = [view = month_view(payroll), folder = payroll.empty_folder()] {
-                WorkbookFolder(folder).save(excel_table_export(view, "工资表"), "工资表");
-            },
+    return {.timed =
+                [view = month_view(payroll), folder = payroll.empty_folder()] {
+                    WorkbookFolder(folder).save(excel_table_export(view, "工资表"), "工资表");
+                },
             .after = [&] { payroll.empty_folder(); }};
 }
 
 Trial row_workbooks(Payroll& payroll)
 {
-    return {.timed = [view = month_view(payroll), folder = payroll.empty_folder()] {
-                const SheetSeries series = excel_row_workbooks(view, current_month.text());
-                WorkbookFolder workbooks(folder);
-                for (int index = 0; index < series.count; ++index) {
-                    const auto [file_name, sheet] = series.at(index);
-                    workbooks.save(sheet, file_name);
-                }
-            },
+    return {.timed =
+                [view = month_view(payroll), folder = payroll.empty_folder()] {
+                    const SheetSeries series = excel_row_workbooks(view, current_month.text());
+                    WorkbookFolder workbooks(folder);
+                    for (int index = 0; index < series.count; ++index) {
+                        const auto [file_name, sheet] = series.at(index);
+                        workbooks.save(sheet, file_name);
+                    }
+                },
             .after = [&] { payroll.empty_folder(); }};
 }
 
@@ -127,6 +139,7 @@ constexpr Step steps[] = {
     {"batch tax", batch_tax, floors::batch_tax, 3, 30},
     {"saving one item for everyone", one_item, floors::one_item, 3, 30},
     {"recording one attendance day", attendance_day, floors::attendance_day, 3, 30},
+    {"pricing the attendance entered", attendance_pay, floors::attendance_pay, 3, 30},
     {"confirming a new month", new_month, floors::new_month, 3},
     {"a year view", year_view, floors::year_view, 3, 0, false},
     {"a table export", table_export, floors::table_export, 2},

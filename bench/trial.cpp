@@ -23,9 +23,9 @@ double Trial::run() const
 
 std::vector<double> best_times(const std::vector<Trial>& trials)
 {
-    constexpr int fewest_rounds = 3;
+    constexpr int fewest_rounds = 2;
     constexpr int most_rounds = 15;
-    const auto enough = Clock::now() + 10s;
+    const auto enough = Clock::now() + 8s;
 
     std::vector<double> best(trials.size(), std::numeric_limits<double>::infinity());
     for (int round = 0; round < fewest_rounds || (round < most_rounds && Clock::now() < enough); ++round) {

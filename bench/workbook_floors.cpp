@@ -49,10 +49,11 @@ void write(const PlainSheet& cells, const QString& file)
 
 Trial workbooks(Floor& floor, std::vector<PlainSheet> sheets)
 {
-    return {.timed = [folder = floor.payroll.empty_folder(), sheets = std::move(sheets)] {
-                for (int number = 0; const PlainSheet& sheet : sheets)
-                    write(sheet, folder.filePath(QString("%1.xlsx").arg(++number)));
-            },
+    return {.timed =
+                [folder = floor.payroll.empty_folder(), sheets = std::move(sheets)] {
+                    for (int number = 0; const PlainSheet& sheet : sheets)
+                        write(sheet, folder.filePath(QString("%1.xlsx").arg(++number)));
+                },
             .after = [&floor] { floor.payroll.empty_folder(); }};
 }
 

@@ -21,6 +21,7 @@ inline const QString kq_gzzk = "kq_gzzk";               ///< attendance of each 
 inline const QString kq_jcsj = "kq_jcsj";               ///< attendance rules of each employee category
 inline const QString kq_sfjlzk = "kq_sfjlzk";           ///< log of the days on which attendance was recorded
 inline const QString opened_payouts = "opened_payouts"; ///< the months whose pay-out list has been opened
+inline const QString worked_months = "worked_months";   ///< those whose performance rows may be out of order
 inline const QString yglbbjzk = "yglbbjzk";             ///< order of the employee categories, made by hand
 
 } // namespace korvel::tables

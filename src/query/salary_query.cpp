@@ -52,6 +52,17 @@ ViewRule view_rule(const SalaryQuery& query, const Features& on)
         .merged = query.period.jlrqfw != QueryPeriod::month};
 }
 
+/// The salary columns that the view shows or the condition tests.
+QStringList needed_columns(const Columns& stored, const SalaryQuery& query, const ViewRule& rule)
+{
+    QStringList needed = names_of(view_columns(stored, rule));
+    if (query.condition)
+        needed << query.condition->column;
+    QStringList names = names_of(stored);
+    names.removeIf([&](const QString& name) { return !needed.contains(name, Qt::CaseInsensitive); });
+    return names;
+}
+
 QString unit_of(const QString& column)
 {
     return column == col::attendance_days ? "天" : "元";
@@ -79,11 +90,13 @@ QString ValueCondition::text() const
 Table query_view(const Session& session, const SalaryQuery& query,
                  const std::function<void(int, int)>& progress)
 {
-    Table rows = query.period.salary_rows(session.database());
+    const ViewRule rule = view_rule(query, session.features);
+    Table rows =
+        query.period.salary_rows(session.database(), needed_columns(session.salary_columns(), query, rule));
     rows = std::visit([&](const auto& employees) { return rows_of(rows, employees); }, query.employees);
     if (query.condition)
         rows = passing(rows, *query.condition);
-    return staging_view_builder(rows, view_rule(query, session.features), progress);
+    return staging_view_builder(rows, rule, progress);
 }
 
 Table choosable_employees(const Database& database, const QueryPeriod& period)

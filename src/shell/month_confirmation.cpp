@@ -58,10 +58,28 @@ void resort_salary_rows(Database& database)
     database.sort_descending(tables::korvelgz, col::month);
 }
 
-void resort_performance_rows(Database& database)
+/// A run writes only rows of its own month, so only the months confirmed since the last sort can be out of
+/// order. Data without a record of them may be so anywhere.
+QStringList worked_months(const Database& database)
+{
+    return database.has_table(tables::worked_months) ? database.distinct(tables::worked_months, col::month)
+                                                     : stored_months(database, tables::jx_gzzk);
+}
+
+void store_worked_months(Database& database, const QStringList& months)
+{
+    if (database.has_table(tables::worked_months) && worked_months(database) == months)
+        return;
+    Table rows({Column::text(col::month, 20)});
+    for (const QString& month : months)
+        rows.append({month});
+    database.replace(tables::worked_months, rows);
+}
+
+void resort_performance_rows(Database& database, const QStringList& worked)
 {
     database.sort_descending(tables::jx_gzzk, col::month);
-    for (const QString& month : QStringList{""} + stored_months(database, tables::jx_gzzk)) {
+    for (const QString& month : QStringList{""} + worked) {
         Table rows = database.load(tables::jx_gzzk, in_month(month), {col::number});
         rows.sort({{col::number}});
         database.save_order(rows);
@@ -79,8 +97,14 @@ void prepare_month(Database& database, SalaryMonth month, const Features& on)
         roll_over_piece_rates(database, month);
         sync_staff_archive(database);
         resort_salary_rows(database);
-        if (on.sfyhsjxgz1)
-            resort_performance_rows(database);
+
+        QStringList worked = worked_months(database) << month.text();
+        worked.removeDuplicates();
+        if (on.sfyhsjxgz1) {
+            resort_performance_rows(database, worked);
+            worked = {month.text()};
+        }
+        store_worked_months(database, worked);
     });
 }
 

@@ -55,8 +55,10 @@ bool record_as_opened(Database& database, const QString& month)
 std::optional<int> find_again(const Table& salary_rows, ConstRow listed)
 {
     const EmployeeKey employee = EmployeeKey::of(listed);
-    const std::vector<int> in_list = KeyIndex(listed.table()).all(employee);
-    const std::vector<int> stored = KeyIndex(salary_rows).all(employee);
+    const KeyIndex list_index(listed.table());
+    const KeyIndex salary_index(salary_rows);
+    const std::span<const int> in_list = list_index.all(employee);
+    const std::span<const int> stored = salary_index.all(employee);
     const auto occurrence = std::ranges::find(in_list, listed.index()) - in_list.begin();
     return occurrence < std::ssize(stored) ? std::optional(stored[occurrence]) : std::nullopt;
 }

@@ -55,6 +55,20 @@ TEST_F(MonthConfirmation, PerformanceRowsKeepOnlyTheirStandingValues)
                             "2014年09月|2|销售|800.00|5.00|9.00|9.00|客户|甲1"));
 }
 
+TEST_F(MonthConfirmation, PerformanceRowsAddedInEarlierRunsAreSortedByNumber)
+{
+    const QString header = "工资日期|员工编号";
+    const Features performance{.sfyhsjxgz1 = true};
+    add_rows(tables::jx_gzzk, header, {"2014年08月|5", "2014年09月|5", "2014年10月|5"});
+    prepare_month(database(), {2014, 8}, performance);
+    add_rows(tables::jx_gzzk, header, {"2014年08月|1"});
+    prepare_month(database(), {2014, 9}, {});
+    add_rows(tables::jx_gzzk, header, {"2014年09月|2"});
+    prepare_month(database(), {2014, 10}, performance);
+    EXPECT_THAT(stored(tables::jx_gzzk, header),
+                ElementsAre("2014年10月|5", "2014年09月|2", "2014年09月|5", "2014年08月|1", "2014年08月|5"));
+}
+
 TEST_F(MonthConfirmation, EachPieceRateTableCopiesTheCalendarMonthBefore)
 {
     add_rows(tables::cpjjgzzk, "工资日期|产品名称|合格品数量", {"2014年12月|螺栓|15", "2014年11月|螺母|1"});

@@ -56,10 +56,7 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
     Table rows(wanted);
     rows.stored_name_ = table;
-    std::vector<sql::ResultColumn> results;
-    while (query.executeStep()) {
-        if (results.empty())
-            results = sql::ResultColumn::all_of(query);
+    sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
         for (int column = 0; Table::Cells & cells : rows.cells_) {
             if (Table::holds_numbers(wanted.at(column)))
@@ -68,7 +65,7 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
                 cells.texts.append(results[column + 2].text());
             ++column;
         }
-    }
+    });
 
     // Ordered here, since ORDER BY would copy every wide row once more.
     const auto position = [&](int row) { return rows.states_.at(row).position; };
@@ -94,13 +91,26 @@ bool Database::any(const QString& table, const Filter& filter) const
 
 QStringList Database::distinct(const QString& table, const QString& column, const Filter& filter) const
 {
-    auto query =
-        sql::prepare(*connection_, QString("SELECT %1 FROM %2").arg(quoted(column), quoted(table)),
-                     columns(table), filter & where_not(column, ""),
-                     QString(" GROUP BY 1 ORDER BY min(%1)").arg(position_column(*connection_, table)));
-    QStringList texts;
-    while (query.executeStep())
-        texts << sql::text_at(query, 0);
+    // Grouped here, since GROUP BY would sort all rows.
+    const QString select = QString("SELECT %1, %2 FROM %3")
+                               .arg(quoted(column), position_column(*connection_, table), quoted(table));
+    auto query = sql::prepare(*connection_, select, columns(table), filter);
+    QHash<QString, qint64> first_positions;
+    sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
+        const qint64 position = cells[1].integer();
+        const QString& text = cells[0].text();
+        const auto known = first_positions.find(text);
+        if (known == first_positions.end())
+            first_positions.insert(text, position);
+        else
+            *known = std::min(*known, position);
+    });
+    first_positions.remove({});
+
+    QStringList texts = first_positions.keys();
+    std::sort(texts.begin(), texts.end(), [&](const QString& left, const QString& right) {
+        return first_positions.value(left) < first_positions.value(right);
+    });
     return texts;
 }
 

@@ -118,13 +118,17 @@ qint64 integer_at(const SQLite::Statement& statement, int column)
     return statement.getColumn(column).getInt64();
 }
 
-std::vector<ResultColumn> ResultColumn::all_of(const SQLite::Statement& query)
+void for_each_row(SQLite::Statement& query, const std::function<void(std::span<ResultColumn>)>& read)
 {
+    if (!query.executeStep())
+        return;
     std::vector<ResultColumn> columns;
     columns.reserve(query.getColumnCount());
     for (int column = 0; column < query.getColumnCount(); ++column)
         columns.emplace_back(query.getColumn(column));
-    return columns;
+    do
+        read(columns);
+    while (query.executeStep());
 }
 
 const QString& ResultColumn::text()

@@ -4,6 +4,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <functional>
+#include <span>
+
 // The pieces that `Database` makes its statements of. Names become SQL only here, and values are bound.
 namespace korvel::sql {
 
@@ -28,9 +31,6 @@ qint64 integer_at(const SQLite::Statement& statement, int column);
 /// One column of a running query, for reading many rows: it always gives the cell of the present row.
 class ResultColumn {
 public:
-    /// The query must stand on a row.
-    static std::vector<ResultColumn> all_of(const SQLite::Statement& query);
-
     explicit ResultColumn(SQLite::Column cell) : cell_(std::move(cell)) {}
 
     qint64 integer() const { return cell_.getInt64(); }
@@ -42,6 +42,8 @@ private:
     std::string bytes_;
     QString text_;
 };
+
+void for_each_row(SQLite::Statement& query, const std::function<void(std::span<ResultColumn>)>& read);
 
 const Column& find_column(const Columns& columns, const QString& name);
 

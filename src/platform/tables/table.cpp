@@ -49,6 +49,11 @@ QString to_text_cell(const Value& value, const Column& column)
     return column.fitted(expect<QString>(value, column));
 }
 
+bool fits_unchanged(const Column& source, const Column& target)
+{
+    return source.type == target.type && source.decimals == target.decimals && source.width <= target.width;
+}
+
 /// True when that changed the cell.
 template <class T>
 bool store(QList<T>& cells, int row, const T& value)
@@ -257,19 +262,18 @@ Table Table::rows_at(const std::vector<int>& indexes) const
 Table Table::projected(const Columns& columns) const
 {
     Table result(columns);
-    result.insert_blank_rows(0, size());
+    result.states_.resize(size());
     for (int to = 0; to < result.column_count(); ++to) {
         const auto from = find_column(columns[to].name);
-        if (!from)
-            continue;
-        const Column& source = columns_[*from];
-        const Column& target = columns[to];
-        if (source.type == target.type && source.decimals == target.decimals &&
-            source.width <= target.width) {
+        if (from && fits_unchanged(columns_[*from], columns[to])) {
             result.cells_[to] = cells_[*from];
             continue;
         }
-        for (int row = 0; row < size(); ++row)
+        if (holds_numbers(columns[to]))
+            result.cells_[to].numbers.fill(0, size());
+        else
+            result.cells_[to].texts.resize(size());
+        for (int row = 0; from && row < size(); ++row)
             result.set_at(row, to, value_at(row, *from));
     }
     return result;

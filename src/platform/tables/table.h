@@ -186,8 +186,8 @@ private:
         bool changed = false;
     };
 
-    /// Formulas look columns up for every cell. Names are a few characters long, and for those a plain loop is
-    /// several times faster than Qt's hash and comparison.
+    /// Formulas look columns up for every cell. Names are a few characters long, and for those a plain loop
+    /// is several times faster than Qt's hash and comparison.
     struct ColumnName {
         QString text;
 
