@@ -267,6 +267,24 @@ TEST_F(GeneralQuery, OutputsCarryThePeriodAndRangeOfTheirBuild)
     EXPECT_EQ(dialogs.take_print().report.variables["dy_fw"], "数值范围：职务工资≥9000.00元");
 }
 
+TEST_F(GeneralQuery, UntickingTheDefaultFormatOpensTheFormatWindow)
+{
+    const Driver query = open("gz_tydycx");
+    query.tick("Check1", false);
+    EXPECT_EQ(query.text("Check1"), "设定");
+    const Driver formats = window("gzdygsxz");
+    ASSERT_TRUE(formats.is_open());
+    formats.press("Check1");
+    formats.press("确定");
+
+    // Ticking the box again neither opens the window nor brings the former format back.
+    query.tick("Check1");
+    EXPECT_EQ(query.text("Check1"), "默认");
+    EXPECT_FALSE(window("gzdygsxz").is_open());
+    query.press("打印表格");
+    EXPECT_EQ(dialogs.take_print().report.name, "bzdy_y6k6");
+}
+
 TEST_F(GeneralQuery, ACancelledFolderChoiceDisablesOnlyTheTableExport)
 {
     const Driver window = open("gz_tydycx");
