@@ -2,6 +2,7 @@
 
 #include "model/rule_table.h"
 #include "pay/programs.h"
+#include "pay/recalc.h"
 #include "platform/base/clock.h"
 #include "platform/base/refusal.h"
 
@@ -77,19 +78,27 @@ Cells agreed_cells(ConstRow stored, int day, const DayEntry& entry, Decimal full
     return cells;
 }
 
-/// Nobody else's sums depend on these cells, so only the employee's own rows are read.
+/// Leaves the sums of the whole month up to date. Those of the other employees change only with today's date,
+/// and all are counted up to the same day: so their rows are read only when this employee's count was behind.
 void write_and_sum(Session& session, const EmployeeKey& employee, const Cells& cells)
 {
     QStringList names{col::name, col::number, col::attendance_days, col::kq::absence_hours};
     for (const DayGroup& group : number_day_groups())
         names << group.sum;
     EmployeeRows rows(attendance_rows(session, employee, names + names_of(kq_day_columns())));
+    const SalaryMonth month = SalaryMonth::of(session.gz_qjbl1);
+    const Decimal stored_days = rows.table().sum(col::attendance_days);
+    kq_hjyjlcs1(rows, month, today());
+    const bool behind = rows.table().sum(col::attendance_days) != stored_days;
+
     for (const Row row : rows.all(employee)) {
         for (const auto& [cell, value] : cells)
             row.set(cell, value);
     }
-    kq_hjyjlcs1(rows, SalaryMonth::of(session.gz_qjbl1), today());
+    kq_hjyjlcs1(rows, month, today());
     rows.save(session.database());
+    if (behind)
+        kq_hjyjlcs1(session);
 }
 
 QString log_key(const EmployeeKey& employee)

@@ -35,7 +35,7 @@ struct DayEntry {
 using Ask = std::function<bool(const QString& question)>;
 
 /// Records the entry under the date's day number in the salary month, whichever month the date lies in.
-/// First asks about each cell that is filled already; then writes the cells, the employee's monthly sums and
+/// First asks about each cell that is filled already; then writes the cells, the monthly sums and
 /// the log in one transaction.
 void record_attendance_day(Session& session, const EmployeeKey& employee, QDate date, const DayEntry& entry,
                            const Ask& ask);

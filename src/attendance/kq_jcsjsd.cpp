@@ -7,8 +7,19 @@
 #include "ui/print_report.h"
 
 namespace korvel {
+namespace {
 
 constexpr int figure_width = 92;
+
+/// A rule keeps the name of an item that has been deleted, and applies again once the item is created anew.
+void show_item(ComboBox& box, const QString& item)
+{
+    if (!item.isEmpty() && !box.entries().contains(item))
+        box.addItem(item);
+    box.set_value(item);
+}
+
+} // namespace
 
 kq_jcsjsd::kq_jcsjsd(const Context& context) : Window(context, "kq_jcsjsd", "考勤工资基础数据设定")
 {
@@ -76,7 +87,7 @@ void kq_jcsjsd::show_rule(ConstRow rule)
     for (NumberBox* figure : figures_)
         figure->set_value(rule.number(figure->objectName()));
     for (ComboBox* item : items_)
-        item->set_value(rule.text(item->objectName()));
+        show_item(*item, rule.text(item->objectName()));
     for (QPushButton* action : {save_, erase_, print_})
         action->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "pay/recalc.h"
 #include "ui/export_steps.h"
+#include "ui/figures.h"
 #include "ui/look.h"
 #include "ui/print_report.h"
 
@@ -49,17 +50,13 @@ bool gztongji::opening()
 FormLine gztongji::figure_line(const QString& name, const QString& caption, const QString& figure,
                                const QString& unit)
 {
-    auto* box = new TextBox(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
+    TextBox* box = unit.isEmpty() ? locked(new TextBox(name)) : figure_box(name);
     box->setFixedWidth(150);
-    if (!unit.isEmpty())
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     boxes_.push_back({box, &figure});
 
-    QLabel* unit_label = label(unit);
-    unit_label->setFixedWidth(36);
-    return {caption, hbox({box, unit_label})};
+    QLabel* after = label(unit);
+    after->setFixedWidth(36);
+    return {caption, hbox({box, after})};
 }
 
 QLayout* gztongji::figure_boxes()

@@ -150,6 +150,15 @@ TEST_F(Attendance, TheDayCodeFollowsTheInputsAndTheAnswers)
     }
 }
 
+TEST_F(Attendance, ARecordAfterMidnightBringsEveryonesDaysUpToDate)
+{
+    add_rule();
+    const Driver entry = open("kq_gzjscx");
+    clock.set(QDateTime({2014, 10, 16}, {8, 0}));
+    record_on(entry, 3, 0, {{sick_leave, "8"}});
+    EXPECT_THAT(stored(tables::kq_gzzk, "出勤天数"), ElementsAre("15.00", "16.00", "16.00"));
+}
+
 TEST_F(Attendance, WithoutDailyHoursOnlyLeaveHoursMakeALeaveDay)
 {
     add_rule();
@@ -331,6 +340,18 @@ TEST_F(Attendance, ARuleIsPrintedUpdatedRefusedAndDeleted)
     dialogs.will_answer(Yes);
     rules.press("删除");
     EXPECT_EQ(database().count(tables::kq_jcsj), 0);
+}
+
+TEST_F(Attendance, AnUpdatedRuleKeepsTheNameOfADeletedItem)
+{
+    add_rows(tables::kq_jcsj, "员工类别|迟到项目", {"工人|全勤奖"});
+    const Driver rules = open("kq_jcsjsd");
+    rules.choose("kq_jcsjxs1", 0);
+    rules.type("满勤天数", "22");
+    dialogs.will_answer(Yes);
+    dialogs.will_answer(Yes);
+    rules.press("保存");
+    EXPECT_THAT(stored(tables::kq_jcsj, "满勤天数|迟到项目"), ElementsAre("22.00|全勤奖"));
 }
 
 TEST_F(WindowTest, TheAttendanceWindowsOpenOnAnEmptyInstallation)
