@@ -1,4 +1,5 @@
 #include "support/window_fixture.h"
+#include "ui/grid.h"
 
 namespace korvel {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(StaffWindows, ProductsAreCopiedFromAColleagueAndGiveTheMeanRate)
                 ElementsAre("2014年10月|李四|00002|螺栓|1.50|0", "2014年10月|李四|00002|螺母|0.75|0"));
     EXPECT_EQ(stored(tables::korvelry, "每件工资标准Y").last(), "1.13");
     EXPECT_FALSE(window.ticked("多产品"));
+}
+
+TEST_F(StaffWindows, EnterWalksDownTheRatesAndAnEmptiedPageRemovesTheProductsOfTheMonth)
+{
+    hire_two();
+    const Driver window = open("tianjiary");
+    window.choose("List1", 0);
+    window.press("按产品");
+    const Grid& grid = window.find<Grid>("cplsgzzk");
+    for (const auto& [from, to] : {std::pair{99, 0}, {0, 1}}) {
+        window.click_cell("cplsgzzk", from, "单位产品工资额");
+        window.key(Qt::Key_Return);
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(to, 3));
+    }
+
+    dialogs.will_answer(Yes);
+    window.press("清空本表");
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    window.press("执行后将返回");
+    act(window, {Yes, Yes});
+    EXPECT_THAT(stored(tables::cpjjgzzk, products), ElementsAre("2014年09月|张三|00001|螺栓|1.00|5"));
 }
 
 TEST_F(StaffWindows, HoursLinesAreSavedInTheirOwnTable)
