@@ -22,6 +22,9 @@ Table entered_rows(const Session& session, const QString& table, const QStringLi
 /// The staff table with name, number and the column, if it has that.
 Table staff_rows_with(const Database& database, const QString& column);
 
+/// The texts of these columns, by which rows are matched.
+QStringList trimmed_key(ConstRow row, const QStringList& columns);
+
 /// Calls `write` for each entered row with the employee's first stored row, where there is one.
 void write_by_employee(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
                        const RowProgress& progress = {});

@@ -14,10 +14,7 @@ PieceMode other_mode(PieceMode mode)
 
 QStringList row_key(ConstRow row)
 {
-    QStringList key;
-    for (const QString& column : {col::name, col::number, col::piece::product, col::piece::size})
-        key << row.text(column).trimmed();
-    return key;
+    return trimmed_key(row, {col::name, col::number, col::piece::product, col::piece::size});
 }
 
 void compute_pay(Row row, PieceMode mode)

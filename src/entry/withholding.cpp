@@ -20,18 +20,12 @@ constexpr int listed_name_width = 30;
 void tick(Table& list, const Database& database, const QString& table, const QStringList& key_columns,
           bool when_missing)
 {
-    const auto key_of = [&](ConstRow row) {
-        QStringList key;
-        for (const QString& column : key_columns)
-            key << row.text(column).trimmed();
-        return key;
-    };
     const bool remembered = database.has_table(table);
     QHash<QStringList, QList<bool>> ticks;
     for (const Table rows = remembered ? database.load(table) : Table(); const ConstRow row : rows)
-        ticks[key_of(row)] << row.flag(ticked);
+        ticks[trimmed_key(row, key_columns)] << row.flag(ticked);
     for (const Row row : list) {
-        QList<bool>& left = ticks[key_of(row)];
+        QList<bool>& left = ticks[trimmed_key(row, key_columns)];
         row.set(ticked, left.isEmpty() ? when_missing || !remembered : left.takeFirst());
     }
 }
