@@ -4,18 +4,6 @@
 #include "platform/base/clock.h"
 
 namespace korvel {
-namespace {
-
-/// Nothing else moves when the widget is shown or hidden.
-QWidget* keeping_its_room(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    return widget;
-}
-
-} // namespace
 
 gzxtsjqli::Bound::Bound(const QString& name, int years_ago)
     : year(spinner(name + "_year", 2000, 3000, today().year() - years_ago)),

@@ -55,10 +55,7 @@ QLayout* kq_jgllcx::lay_out_figures()
             money.push_back({caption, with_unit(figures_.last(), figure.unit)});
             continue;
         }
-        QPushButton* toggle = popup_->make_toggle(figure.column);
-        QSizePolicy keeping_its_place = toggle->sizePolicy();
-        keeping_its_place.setRetainSizeWhenHidden(true);
-        toggle->setSizePolicy(keeping_its_place);
+        QWidget* toggle = keeping_its_room(popup_->make_toggle(figure.column));
         sums.push_back({caption, hbox({grow(figures_.last()), figure.unit, toggle})});
     }
 

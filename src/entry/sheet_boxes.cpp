@@ -27,7 +27,7 @@ protected:
         if (isModified())
             NumberBox::focusOutEvent(event);
         else
-            QLineEdit::focusOutEvent(event);
+            QLineEdit::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call): it must not round
     }
 };
 

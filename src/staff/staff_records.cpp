@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "model/schema.h"
+#include "platform/base/refusal.h"
 
 namespace korvel {
 namespace {
@@ -129,6 +130,9 @@ void add_employee(Session& session, const StaffRecord& record)
 
 void modify_employee(Session& session, const ChosenRows& chosen, const StaffRecord& record)
 {
+    if (!rows_in_reach(session, tables::korvelry).find(is_row(chosen.weizhi, chosen.key)) &&
+        !rows_in_reach(session, tables::korvelgz).find(is_row(chosen.gzwz1, chosen.key)))
+        throw Refusal("该员工的资料已经被删除或更改，本次修改没有保存！");
     session.database().transaction([&] {
         make_room_for_attendance_days(session);
         rewrite(session, tables::korvelry, is_row(chosen.weizhi, chosen.key), IfMissing::skip,

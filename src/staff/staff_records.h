@@ -38,7 +38,7 @@ ChosenRows chosen_rows(const Session& session, const EmployeeKey& key);
 
 /// A new employee gets the rows that the month lacks. Of a known one, only existing rows are overwritten.
 void add_employee(Session& session, const StaffRecord& record);
-/// Rewrites those of the chosen rows that still exist.
+/// Rewrites those of the chosen rows that still exist. An employee who is gone is a `Refusal`.
 void modify_employee(Session& session, const ChosenRows& chosen, const StaffRecord& record);
 /// The staff rows, and the month's salary and piece-rate rows. Performance and attendance stay.
 void delete_employee(Session& session, const EmployeeKey& key);

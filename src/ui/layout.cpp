@@ -72,6 +72,14 @@ LayoutItem spring()
     return grow({});
 }
 
+QWidget* keeping_its_room(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
 QHBoxLayout* hbox(const LayoutItems& items)
 {
     return filled<QHBoxLayout>(items);

@@ -33,6 +33,9 @@ LayoutItem grow(LayoutItem item, int share = 1);
 /// Empty room that takes what is spare.
 LayoutItem spring();
 
+/// Nothing else moves when the widget is shown or hidden.
+QWidget* keeping_its_room(QWidget* widget);
+
 QHBoxLayout* hbox(const LayoutItems& items);
 QVBoxLayout* vbox(const LayoutItems& items);
 

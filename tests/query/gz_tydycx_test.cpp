@@ -1,4 +1,4 @@
-#include "two_years.h"
+#include "support/two_years.h"
 
 namespace korvel {
 namespace {

@@ -241,6 +241,18 @@ TEST_F(StaffWindows, AnEmployeeWithoutAStaffRowDoesNotGetTheAccountShownBefore)
     EXPECT_EQ(database().count(tables::korvelry), 2);
 }
 
+TEST_F(StaffWindows, SavingAnEmployeeWhoWasDeletedMeanwhileIsNotReportedAsDone)
+{
+    add_employees("姓名|员工编号", {"张三|1"});
+    const Driver window = open("xiugairy");
+    window.choose("List1", 0);
+    database().erase(tables::korvelry);
+    database().erase(tables::korvelgz);
+    dialogs.will_answer(Yes);
+    window.press("保存");
+    EXPECT_EQ(dialogs.take().back().text, "该员工的资料已经被删除或更改，本次修改没有保存！");
+}
+
 TEST_F(StaffWindows, DeletingLeavesOtherMonthsNamesakesAndPerformance)
 {
     hire_two();
