@@ -4,6 +4,7 @@
 #include "ui/bjykjcd.h"
 
 #include <QFocusEvent>
+#include <QListView>
 #include <QRegularExpressionValidator>
 
 namespace korvel {
@@ -133,6 +134,9 @@ ComboBox::ComboBox(const QString& name, Input input, int width)
     setMaxVisibleItems(16);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(6);
+    // Or the text of every entry would be laid out to find its height.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     offer_bjykjcd(this);
     if (input == chosen)
         return;
