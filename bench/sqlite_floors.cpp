@@ -145,9 +145,10 @@ Trial re_layout(Floor& floor)
         QString("CREATE TABLE successor (_id INTEGER PRIMARY KEY AUTOINCREMENT, _pos INTEGER, %2);"
                 "INSERT INTO successor SELECT _id, _pos, %3 FROM %1;"
                 "DROP TABLE %1; ALTER TABLE successor RENAME TO %1;"
-                "CREATE INDEX %1_by_key ON %1 (%4, _pos); CREATE INDEX %1_by_pos ON %1 (_pos)")
+                "CREATE INDEX %1_by_key ON %1 (%4, _pos); CREATE INDEX %1_by_pos ON %1 (_pos);"
+                "CREATE INDEX %1_by_%5 ON %1 (%5)")
             .arg(tables::korvelgz, definitions.join(", "), floor.sqlite.columns(tables::korvelgz).join(", "),
-                 col::month);
+                 col::month, col::category);
     return {[&sqlite = floor.sqlite, script] { sqlite.transaction([&] { sqlite.execute(script); }); }};
 }
 

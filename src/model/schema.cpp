@@ -150,6 +150,7 @@ void upgrade_schema_at_start(Database& database)
         ensure_table(database, tables::jx_gzzk, performance_layout());
         ensure_table(database, tables::jx_jcsj, performance_rules_layout());
         ensure_table(database, tables::opened_payouts, {month});
+        database.ensure_index(tables::korvelgz, col::category);
         database.add_columns(tables::korvelry, later_staff_columns());
     });
 }

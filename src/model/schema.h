@@ -10,7 +10,8 @@ namespace korvel {
 void create_shipped_tables(Database& database);
 bool has_shipped_tables(const Database& database);
 
-/// The piece-rate, performance and pay-out tables, and the later personal columns of the staff table.
+/// The piece-rate, performance and pay-out tables, the index of the categories, and the later personal
+/// columns of the staff table.
 void upgrade_schema_at_start(Database& database);
 
 /// The columns of the switched-on features, the superior columns and the attendance tables.

@@ -50,7 +50,7 @@ bool gz_tydycx::opening()
     periods_->set_entries(QStringList{"本月", "本年", "在某月份之间"} + months);
     range_panel_->offer(months);
     employees_->set_entries(QStringList{"全部人员", "具体某人"} +
-                            sorted_distinct(database().distinct(tables::korvelgz, col::category)));
+                            sorted_distinct(database().indexed_values(tables::korvelgz, col::category)));
     items_->set_entries({"全部工资项目", "选择的项目"});
 
     recalc_month(session());

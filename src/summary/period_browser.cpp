@@ -74,7 +74,7 @@ bool PeriodBrowser::opening()
     context().desktop.show_waiting_note(loading_note);
     periods_->build(session(), {.month_kind = variant_.month_kind, .close_node = true});
     category_->set_entries(QStringList{all_categories} +
-                           sorted_distinct(database().distinct(tables::korvelgz, col::category)));
+                           sorted_distinct(database().indexed_values(tables::korvelgz, col::category)));
     period_ = {variant_.month_kind, session().gz_qjbl1};
     show_period();
     enable_outputs(false);

@@ -120,6 +120,12 @@ void Database::create_table(const QString& table, const Columns& columns, const 
     });
 }
 
+void Database::ensure_index(const QString& table, const QString& column)
+{
+    execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                .arg(quoted(table + "_by_" + column), quoted(table), quoted(column)));
+}
+
 void Database::drop_table(const QString& table)
 {
     execute("DROP TABLE IF EXISTS " + quoted(table));

@@ -53,6 +53,8 @@ public:
     bool has_table(const QString& table) const;
     /// `indexed` names the column by which large tables are filtered, if any.
     void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
+    /// Lets `indexed_values` list one more column, which must then never be dropped.
+    void ensure_index(const QString& table, const QString& column);
     /// Does nothing when there is no such table.
     void drop_table(const QString& table);
 
@@ -73,7 +75,7 @@ public:
     bool any(const QString& table, const Filter& filter = {}) const;
     /// The non-empty texts of a column, each once, in the order of first appearance.
     QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
-    /// The non-empty texts of the indexed column in ascending order, found without reading the rows.
+    /// The non-empty texts of an indexed column in ascending order, found without reading the rows.
     QStringList indexed_values(const QString& table, const QString& column) const;
 
     // Writing
