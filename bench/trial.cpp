@@ -23,14 +23,17 @@ double Trial::run() const
 
 std::vector<double> best_times(const std::vector<Trial>& trials)
 {
-    constexpr int fewest_rounds = 2;
+    constexpr int fewest_rounds = 3;
     constexpr int most_rounds = 15;
+    constexpr double longest_repeated_ms = 8'000;
     const auto enough = Clock::now() + 8s;
 
     std::vector<double> best(trials.size(), std::numeric_limits<double>::infinity());
     for (int round = 0; round < fewest_rounds || (round < most_rounds && Clock::now() < enough); ++round) {
-        for (std::size_t index = 0; index < trials.size(); ++index)
-            best[index] = std::min(best[index], trials[index].run());
+        for (std::size_t index = 0; index < trials.size(); ++index) {
+            if (round == 0 || best[index] < longest_repeated_ms)
+                best[index] = std::min(best[index], trials[index].run());
+        }
     }
     return best;
 }
