@@ -41,11 +41,11 @@ void run(Session& session, const Features& on, std::initializer_list<Step> steps
 
 void recalc_month(Session& session)
 {
-    // Attendance pay is based on gross pay, which performance pay changes, so it runs twice. The last totals
+    // Attendance pay is based on gross pay, which performance pay changes, so both run twice. The last totals
     // replace the stop rule's net pay of 0: a stopped employee loses only base and performance pay.
     if (has_totals(session)) {
         run(session, session.features,
-            {totals, performance, attendance, totals, stop_rule, attendance, totals});
+            {totals, performance, attendance, totals, performance, attendance, stop_rule, totals});
     }
 }
 
