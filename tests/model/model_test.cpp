@@ -41,7 +41,16 @@ TEST_F(Model, AFirstStartCreatesTheTablesAndASecondChangesNothing)
 {
     EXPECT_THAT(names_of(session().salary_columns()),
                 ElementsAre("工资日期", "员工类别", "序号", "姓名", "员工编号"));
-    EXPECT_EQ(database().columns(tables::korvelry).size(), 12);
+    const Columns staff = database().columns(tables::korvelry);
+    EXPECT_THAT(names_of(staff),
+                ElementsAre("员工类别", "序号", "姓名", "员工编号", "性别", "出生年月", "籍贯",
+                            "参加工作时间", "身份证号", "学历", "联系电话", "通讯号码"));
+    EXPECT_THAT(staff.sliced(8), ElementsAre(Column::text("身份证号", 40), Column::text("学历", 40),
+                                             Column::text("联系电话", 50), Column::text("通讯号码", 50)));
+    const Columns settings = database().columns(tables::dengluma);
+    EXPECT_THAT(names_of(settings),
+                ElementsAre("密码", "单位名称", "单位地址", "联系电话", "用户名", "开户银行", "职务"));
+    EXPECT_TRUE(std::ranges::all_of(settings, &Column::is_text));
     EXPECT_EQ(database().columns(tables::kq_gzzk).size(), 237);
     EXPECT_EQ(stored(tables::gr_sds, "级别|个税起征点|工资下限|工资上限|适应税率|速算扣除数").last(),
               "7|3500.00|80000.00|0.00|45.00|13505.00");

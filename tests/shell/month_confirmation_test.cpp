@@ -81,6 +81,22 @@ TEST_F(MonthConfirmation, EachPieceRateTableCopiesTheCalendarMonthBefore)
     EXPECT_EQ(database().count(tables::gsjjgzzk), 2);
 }
 
+TEST_F(MonthConfirmation, TheArchiveKeepsTheStaffColumnsOfItsFirstConfirmationUnderTenByteNames)
+{
+    add_rows(tables::korvelry, "员工类别|姓名|员工编号|参加工作时间", {"管理|甲|1|2001年01月01日"});
+    confirm({2014, 10});
+    const QStringList archived{"员工类别", "序号",       "姓名",     "员工编号", "性别",     "出生年月",
+                               "籍贯",     "参加工作时", "身份证号", "学历",     "联系电话", "通讯号码"};
+    EXPECT_EQ(names_of(database().columns(tables::korvygcd)), archived);
+
+    create_items({col::title_pay});
+    add_rows(tables::korvelry, "员工类别|姓名|员工编号|职务名称Y", {"生产|乙|2|车间主任"});
+    confirm({2014, 10});
+    EXPECT_EQ(names_of(database().columns(tables::korvygcd)), archived);
+    EXPECT_THAT(stored(tables::korvygcd, "姓名|员工编号|员工类别|参加工作时"),
+                ElementsAre("甲|1|管理|2001年01月01日", "乙|2|生产|"));
+}
+
 TEST_F(MonthConfirmation, AFailureLeavesNothingHalfDone)
 {
     add_employees("工资日期|姓名", {"2014年09月|甲"});
