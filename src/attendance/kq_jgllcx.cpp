@@ -69,16 +69,14 @@ QLayout* kq_jgllcx::lay_out_figures()
 void kq_jgllcx::fill_tree()
 {
     tree_->add(nullptr, "【本月】考勤资料浏览");
-    Table rows = session().month_rows(tables::kq_gzzk, {col::name, col::number, col::category});
-    rows.sort({{col::category}});
-    QHash<QString, Tree::Node*> branches;
-    for (const QString& category : rows.distinct(col::category))
-        branches[category] = tree_->add(nullptr, "按【" + category + "】浏览考勤资料", category);
-    for (const ConstRow row : rows) {
-        const EmployeeKey employee = EmployeeKey::of(row);
-        if (Tree::Node* branch = branches.value(row.text(col::category).trimmed()))
-            tree_->add(branch, "【" + employee.name + "】考勤资料浏览", employee);
-    }
+    tree_->add_employees_by(
+        session().month_rows(tables::kq_gzzk, {col::name, col::number, col::category}), col::category,
+        [](const QString& category) {
+            return Tree::Entry{"按【" + category + "】浏览考勤资料", category};
+        },
+        [](const EmployeeKey& employee) {
+            return Tree::Entry{"【" + employee.name + "】考勤资料浏览", employee};
+        });
 }
 
 void kq_jgllcx::choose_node()

@@ -176,6 +176,18 @@ void save_sheet(Session& session, const EmployeeKey& employee, const EntryValues
     });
 }
 
+SheetTotals sheet_totals(const EntryValues& values)
+{
+    SheetTotals totals;
+    for (const auto& [column, value] : values.asKeyValueRange()) {
+        if (is_earning(Column::amount(column)))
+            totals.gross += value;
+        else if (is_deduction(Column::amount(column)))
+            totals.deductions += value;
+    }
+    return totals;
+}
+
 std::optional<Decimal> rate_of_grade(const Database& database, const QString& grade)
 {
     if (!database.has_column(tables::korvelgz, col::grade_rate))

@@ -47,6 +47,15 @@ SheetSide deductions_side(const Columns& salary_columns);
 /// Values by salary column.
 using EntryValues = QHash<QString, Decimal>;
 
+struct SheetTotals {
+    Decimal gross;
+    Decimal deductions;
+    Decimal net() const { return gross - deductions; }
+};
+
+/// The sums of the earnings and of the deductions among the values.
+SheetTotals sheet_totals(const EntryValues& values);
+
 /// The employee's salary row of the month as the only row of a table; blank when he has none.
 Table load_sheet(const Session& session, const EmployeeKey& employee);
 

@@ -57,15 +57,13 @@ void PieceQuantities::load(const EmployeeKey& employee)
 {
     employee_ = employee;
     panel_->hide();
+    clear_choice(*options_);
     bool offered = false;
-    options_->setExclusive(false);
     for (const Page& page : pages_) {
         const bool has_rows = load(page);
-        page.option->setChecked(false);
         page.option->setEnabled(has_rows);
         offered |= has_rows;
     }
-    options_->setExclusive(true);
     choice_->setEnabled(offered);
     several_->setChecked(offered);
 }

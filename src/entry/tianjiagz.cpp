@@ -221,18 +221,10 @@ void tianjiagz::propose(const QString& earning)
 
 void tianjiagz::jgjs1()
 {
-    Decimal gross;
-    Decimal deducted;
-    for (const EntryValues values = boxes_.entered();
-         const auto& [column, value] : values.asKeyValueRange()) {
-        if (is_earning(Column::amount(column)))
-            gross += value;
-        else if (is_deduction(Column::amount(column)))
-            deducted += value;
-    }
-    boxes_.set(col::gross_pay, gross);
-    boxes_.set(col::deductions, deducted);
-    boxes_.set(col::net_pay, gross - deducted);
+    const SheetTotals totals = sheet_totals(boxes_.entered());
+    boxes_.set(col::gross_pay, totals.gross);
+    boxes_.set(col::deductions, totals.deductions);
+    boxes_.set(col::net_pay, totals.net());
 }
 
 void tianjiagz::grsds_js()

@@ -70,17 +70,15 @@ QLayout* jx_yjllcx::lay_out_figures()
 
 void jx_yjllcx::fill_tree()
 {
-    Table rows = session().month_rows(tables::jx_gzzk, {col::name, col::number, col::post});
-    rows.sort({{col::post}});
-    QHash<QString, Tree::Node*> branches;
-    for (const QString& post : rows.distinct(col::post))
-        branches[post] = tree_->add(nullptr, post + "绩效工资浏览", PerformanceScope{post});
-    for (const ConstRow row : rows) {
-        const EmployeeKey employee = EmployeeKey::of(row);
-        if (Tree::Node* branch = branches.value(row.text(col::post).trimmed()))
-            tree_->add(branch, "【" + employee.name + "】绩效工资资料浏览",
-                       PerformanceScope{.employee = employee});
-    }
+    tree_->add_employees_by(
+        session().month_rows(tables::jx_gzzk, {col::name, col::number, col::post}), col::post,
+        [](const QString& post) {
+            return Tree::Entry{post + "绩效工资浏览", PerformanceScope{post}};
+        },
+        [](const EmployeeKey& employee) {
+            return Tree::Entry{"【" + employee.name + "】绩效工资资料浏览",
+                               PerformanceScope{.employee = employee}};
+        });
 }
 
 const ListOutput& jx_yjllcx::shown_output() const

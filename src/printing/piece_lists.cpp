@@ -1,6 +1,7 @@
 #include "printing/piece_lists.h"
 
 #include "model/employee_key.h"
+#include "model/output/staging_view.h"
 #include "platform/base/text.h"
 #include "printing/salary_ranges.h"
 
@@ -55,11 +56,8 @@ Table per_employee(Table list)
 void insert_totals(Table& list)
 {
     const Row totals = list.insert(0);
+    write_sums(totals, list);
     totals.set(col::name, " 总计");
-    for (const Column& column : list.columns()) {
-        if (column.is_number())
-            totals.set(column.name, list.sum(column.name));
-    }
 }
 
 } // namespace

@@ -140,13 +140,9 @@ void StaffEditor::set_many_products(bool many)
     option_group_->setVisible(many);
 
     piece_mode_.reset();
-    // An exclusive group would keep its last choice.
-    options_->setExclusive(false);
-    for (QAbstractButton* option : options_->buttons()) {
-        option->setChecked(false);
+    clear_choice(*options_);
+    for (QAbstractButton* option : options_->buttons())
         option->setEnabled(true);
-    }
-    options_->setExclusive(true);
 }
 
 NumberBox& StaffEditor::piece_rate() const

@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 
 namespace korvel {
@@ -58,6 +59,14 @@ QRadioButton* option(const QString& name, const QString& caption, bool chosen)
     auto* button = named(name, new QRadioButton(caption));
     button->setChecked(chosen);
     return button;
+}
+
+void clear_choice(QButtonGroup& options)
+{
+    options.setExclusive(false);
+    for (QAbstractButton* option : options.buttons())
+        option->setChecked(false);
+    options.setExclusive(true);
 }
 
 QSpinBox* spinner(const QString& name, int lowest, int highest, int value)

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+class QButtonGroup;
 class QKeyEvent;
 
 // Qt's own controls, made ready for a window. A name is the control's `objectName` and may be empty.
@@ -35,6 +36,8 @@ struct ButtonFace {
 QPushButton* push_button(const ButtonFace& face);
 QCheckBox* check_box(const QString& name, const QString& caption, bool ticked = false);
 QRadioButton* option(const QString& name, const QString& caption, bool chosen = false);
+/// Unchecks every option of the group, which an exclusive group would not let go of its last choice.
+void clear_choice(QButtonGroup& options);
 
 /// A whole number, typed or spun. One outside the range is not taken.
 QSpinBox* spinner(const QString& name, int lowest, int highest, int value);

@@ -1,5 +1,6 @@
 #include "ui/lists.h"
 
+#include "model/employee_key.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 
@@ -63,6 +64,25 @@ Tree::Node* Tree::add(Node* parent, const QString& text, std::any datum)
         parent->setIcon(0, branch_icon_);
     (parent ? parent : invisibleRootItem())->addChild(node);
     return node;
+}
+
+void Tree::add_employees_by(const Table& rows, const QString& column,
+                            const std::function<Entry(const QString& text)>& root_of,
+                            const std::function<Entry(const EmployeeKey& employee)>& node_of)
+{
+    Table sorted = rows;
+    sorted.sort({{column}});
+    QHash<QString, Node*> roots;
+    for (const QString& text : sorted.distinct(column)) {
+        Entry root = root_of(text);
+        roots[text] = add(nullptr, root.text, std::move(root.datum));
+    }
+    for (const ConstRow row : sorted) {
+        if (Node* root = roots.value(row.text(column).trimmed())) {
+            Entry node = node_of(EmployeeKey::of(row));
+            add(root, node.text, std::move(node.datum));
+        }
+    }
 }
 
 QSize Tree::sizeHint() const

@@ -4,8 +4,12 @@
 #include <QTreeWidget>
 
 #include <any>
+#include <functional>
 
 namespace korvel {
+
+struct EmployeeKey;
+class Table;
 
 /// A list of one column whose entries carry a datum, such as the column that they stand for.
 /// For several columns, see `Grid`.
@@ -37,6 +41,17 @@ public:
 
     /// A null parent adds a root.
     Node* add(Node* parent, const QString& text, std::any datum = {});
+
+    struct Entry {
+        QString text;
+        std::any datum;
+    };
+
+    /// A root for each text of the column, in ascending order, and under it a node for the employee of each
+    /// of its rows.
+    void add_employees_by(const Table& rows, const QString& column,
+                          const std::function<Entry(const QString& text)>& root_of,
+                          const std::function<Entry(const EmployeeKey& employee)>& node_of);
 
     /// The datum of the current node if it is a `Datum`, or else null.
     template <class Datum>

@@ -49,15 +49,6 @@ Table rows_of_category(const Table& view, const QString& category)
     return view.filtered([&](ConstRow row) { return category_of(row) == category; });
 }
 
-/// Gives each numeric column of the row the sum of its namesake.
-void write_sums(Row row, const Table& source)
-{
-    for (const Column& column : row.table().columns()) {
-        if (column.is_number() && source.has_column(column.name))
-            row.set(column.name, source.sum(column.name));
-    }
-}
-
 void add_totals_row(Table& view, int index, const QString& label, const QString& column)
 {
     number_rows(view);
@@ -90,6 +81,14 @@ Table with_employee_lines(const Table& categories, const Table& employees)
 }
 
 } // namespace
+
+void write_sums(Row row, const Table& source)
+{
+    for (const Column& column : row.table().columns()) {
+        if (column.is_number() && source.has_column(column.name))
+            row.set(column.name, source.sum(column.name));
+    }
+}
 
 ItemTest paid_in(const Table& salary_rows)
 {

@@ -54,6 +54,9 @@ void merge_rows_per_employee(Table& view);
 /// Writes 1, 2, … into 序号.
 void number_rows(Table& view);
 
+/// Gives each numeric column of the row the sum of its namesake.
+void write_sums(Row row, const Table& source);
+
 /// Numbers the rows and puts the sums of all numeric columns before them, or behind them.
 void insert_totals_row(Table& view, const QString& label = totals_label, const QString& column = col::name);
 void append_totals_row(Table& view, const QString& label, const QString& column = col::name);
