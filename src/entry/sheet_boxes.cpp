@@ -6,7 +6,9 @@ namespace korvel {
 namespace {
 
 constexpr int caption_width = 92;
-constexpr int least_box_width = 78;
+/// Such as 9999999.99 for an item, and 99999999.99 for a total.
+constexpr int item_characters = 10;
+constexpr int total_characters = 11;
 
 /// Shows a stored value whole, also when it has more decimals than can be typed, such as 2.5 years of
 /// service.
@@ -92,7 +94,7 @@ void set_typable(QLineEdit* box, bool typable)
     box->setStyleSheet(typable ? "" : "QLineEdit { background: #ebeef2 }");
 }
 
-QWidget* SheetBoxes::add(const SheetField& field)
+QWidget* SheetBoxes::add(const SheetField& field, Place place)
 {
     QLineEdit* edit = nullptr;
     if (field.kind == SheetField::name)
@@ -101,13 +103,19 @@ QWidget* SheetBoxes::add(const SheetField& field)
         edit = new StoredNumberBox(field.box_name, field.whole_digits, field.decimals);
     set_typable(edit, field.kind == SheetField::amount || field.kind == SheetField::quantity);
     edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    edit->setMinimumWidth(least_box_width);
+    const bool is_total = place == in_totals && field.kind == SheetField::derived;
+    edit->setMinimumWidth(width_for_characters(*edit, is_total ? total_characters : item_characters));
     boxes_.insert(field.column, {edit, field});
 
     QLabel* unit = named(field.frame_name.isEmpty() ? "" : "Label2", label(field.unit));
-    unit->setFixedWidth(unit->fontMetrics().horizontalAdvance("元/年"));
-    return tight(field.frame_name,
-                 hbox({named(field.caption_name, caption_label(field.caption)), grow(edit), unit}));
+    QLabel* caption = named(field.caption_name, caption_label(field.caption));
+    if (place == in_totals) {
+        caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(field.caption));
+        unit->setFixedWidth(unit->fontMetrics().horizontalAdvance(field.unit));
+    } else {
+        unit->setFixedWidth(unit->fontMetrics().horizontalAdvance("元/年"));
+    }
+    return tight(field.frame_name, hbox({caption, grow(edit), unit}));
 }
 
 QWidget* SheetBoxes::add(const SheetSide& side, const SideLook& look)

@@ -21,10 +21,14 @@ public:
         QHash<QString, QWidget*> lines_below; ///< further controls, by the item that they belong to
     };
 
+    /// The fields of a side stand in columns. In the line of totals, captions and units take only their own
+    /// room, and totals have room for larger figures.
+    enum Place { in_columns, in_totals };
+
     explicit SheetBoxes(Window& window) : window_(window) {}
 
     /// Caption, box and unit.
-    QWidget* add(const SheetField& field);
+    QWidget* add(const SheetField& field, Place place = in_columns);
     QWidget* add(const SheetSide& side, const SideLook& look);
     /// Lines a control up with the fields.
     static QWidget* line(const QString& caption, QWidget* control);

@@ -114,18 +114,17 @@ QLayout* tianjiagz::build_totals()
     LayoutItems line;
     if (session().features.sfycqtsjl1) {
         QWidget* days =
-            boxes_.add({col::attendance_days, "出勤天数：", "Text1", SheetField::quantity, "天", 7, 1});
+            boxes_.add({col::attendance_days, "出勤天数：", "Text1", SheetField::quantity, "天", 7, 1},
+                       SheetBoxes::in_totals);
         line.push_back(grow(named("Cont_qcts1", days)));
     }
     const SheetField totals[] = {{col::gross_pay, "应发工资小计：", "Text40", SheetField::derived},
                                  {col::deductions, "扣发工资小计：", "Text41", SheetField::derived},
                                  {col::net_pay, "本期实发工资：", "Text42", SheetField::derived}};
     for (const SheetField& total : totals)
-        line.push_back(grow(boxes_.add(total)));
+        line.push_back(grow(boxes_.add(total, SheetBoxes::in_totals)));
     line.push_back(save_);
-    QLayout* layout = hbox(line);
-    layout->setSpacing(0);
-    return layout;
+    return hbox(line);
 }
 
 void tianjiagz::connect_rules()

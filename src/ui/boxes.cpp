@@ -54,6 +54,13 @@ public:
 
 } // namespace
 
+int width_for_characters(const QLineEdit& box, int characters)
+{
+    // The frame, the margins round the text and the cursor.
+    constexpr int padding = 12;
+    return box.fontMetrics().horizontalAdvance(u'0') * characters + padding;
+}
+
 TextBox::TextBox(const QString& name, int width)
 {
     setObjectName(name);
@@ -96,8 +103,7 @@ void NumberBox::set_value(Decimal value)
 
 QSize NumberBox::sizeHint() const
 {
-    const int characters = whole_digits_ + decimals_ + 1;
-    return {fontMetrics().horizontalAdvance(u'0') * characters + 12, QLineEdit::sizeHint().height()};
+    return {width_for_characters(*this, whole_digits_ + decimals_ + 1), QLineEdit::sizeHint().height()};
 }
 
 QSize NumberBox::minimumSizeHint() const

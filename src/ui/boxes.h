@@ -22,6 +22,9 @@ public:
 /// Shows "#" for every character.
 TextBox* password_box(const QString& name);
 
+/// The width of a box that shows this many digits, signs and points whole.
+int width_for_characters(const QLineEdit& box, int characters);
+
 class NumberBox : public QLineEdit {
 public:
     /// A minus sign takes the place of one of the digits before the point.

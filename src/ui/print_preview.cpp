@@ -1,5 +1,6 @@
 #include "ui/print_preview.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 
 #include <QBoxLayout>
@@ -27,9 +28,9 @@ constexpr int page_width = -2;
 /// Pixels of desk that stay visible round a fitted page.
 constexpr int desk_margin = 12;
 
-QPushButton* make_button(const QString& text)
+QPushButton* make_button(const QString& text, const QString& picture = {})
 {
-    auto* button = new QPushButton(text);
+    QPushButton* button = push_button({{}, text, {}, picture});
     button->setAutoDefault(false); // Enter in the page box must not print
     return button;
 }
@@ -98,10 +99,10 @@ QLayout* PrintPreview::make_tools()
                                : zoom_->findData(100));
     connect(zoom_, &QComboBox::currentIndexChanged, this, &PrintPreview::zoom);
 
-    QPushButton* print = make_button("打印");
+    QPushButton* print = make_button("打印", "dayin.ico");
     print->setShortcut(QKeySequence::Print);
     connect(print, &QPushButton::clicked, this, &PrintPreview::print);
-    QPushButton* close = make_button("关闭");
+    QPushButton* close = make_button("关闭", "tuqu.ico");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* tools = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "model/items.h"
+#include "pay/recalc.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -193,6 +194,21 @@ TEST_F(Tianjiagz, ADeletedItemIsPassedOver)
     window.press("保存");
     window.choose("List1", 0);
     EXPECT_EQ(texts(window, totals), "10.00|0.00|10.00");
+}
+
+TEST_F(Tianjiagz, TheLargestFiguresAreShownWhole)
+{
+    QStringList items;
+    for (const StandardEarning& earning : standard_earnings())
+        items << earning.column;
+    create_items(items + numbered("津贴%1ZY", 8) + standard_deductions() + numbered("扣款%1ZK", 5));
+    switch_on({true, true, true});
+    add_employees("姓名|员工编号|奖金Y|津贴8ZY|公积金K|扣款5ZK",
+                  {"张三|1|9999999.99|9999999.99|9999999.99|9999999.99"});
+    recalc_month(session());
+    const Driver window = open_on_first();
+    EXPECT_EQ(texts(window, totals), "19999999.98|19999999.98|0.00");
+    EXPECT_THAT(window.cut_figures(), IsEmpty());
 }
 
 TEST_F(Tianjiagz, TheEntryWindowsOpenOnAnEmptyInstallation)

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -265,6 +266,22 @@ QStringList Driver::headers(const QString& grid) const
 QStringList Driver::nodes(const QStringList& path) const
 {
     return child_texts(node_at(tree_of(window()), path));
+}
+
+QStringList Driver::cut_figures() const
+{
+    QStringList cut;
+    for (const QLineEdit* box : window().findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !(box->alignment() & Qt::AlignRight))
+            continue;
+        // Qt keeps two pixels between the frame and the text.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const QMargins margins = box->textMargins();
+        const int room = box->width() - 2 * frame - 2 * 2 - margins.left() - margins.right();
+        if (box->fontMetrics().horizontalAdvance(box->text()) > room)
+            cut << box->objectName() + " " + box->text();
+    }
+    return cut;
 }
 
 QWidget& Driver::window() const

@@ -57,6 +57,8 @@ public:
     QStringList headers(const QString& grid) const;
     /// The children of the node that the path leads to; without a path, the roots.
     QStringList nodes(const QStringList& path = {}) const;
+    /// The visible boxes of right-aligned figures that are too narrow for what they show.
+    QStringList cut_figures() const;
 
     template <class Control = QWidget>
     Control& find(const QString& name) const

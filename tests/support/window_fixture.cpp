@@ -23,7 +23,9 @@ void WindowTest::TearDown()
         const QSize least = frame->minimumSizeHint();
         EXPECT_EQ(least.boundedTo(workspace.size()), least)
             << name.toStdString() << " needs " << least.width() << "×" << least.height();
-        Driver(frame->widget()).picture(name + "." + test);
+        const Driver window(frame->widget());
+        EXPECT_THAT(window.cut_figures(), IsEmpty()) << name.toStdString();
+        window.picture(name + "." + test);
     }
     quit();
 }
