@@ -61,7 +61,8 @@ std::vector<Place> earning_places()
     const SheetBlock pieces{quantity(col::pieces, "本期生产件数：", "Text14", "件", 8, 0),
                             rate(col::piece_rate, "每件工资标准：", "Text15", "元/件"),
                             amount(col::piece_pay, "Text16")};
-    const SheetBlock overtime{quantity(col::overtime_days, "加班天数：", "Text17", "天", 3, 2),
+    // Overtime days take one decimal, as their column keeps them, so that the pay is that of the days stored.
+    const SheetBlock overtime{quantity(col::overtime_days, "加班天数：", "Text17", "天", 3, 1),
                               rate(col::daily_rate, "日工资：", "Text18", "元/天"),
                               amount(col::overtime_pay, "Text19", Column::amount({}).whole_digits())};
     return {

@@ -123,6 +123,17 @@ TEST_F(Withholding, ItemsOfOneDisplayNameStayApart)
     EXPECT_EQ(run(open("grsdsjs")).last(), "15.00");
 }
 
+TEST_F(Withholding, AnEmployeeListedTwiceIsTaxedOnHisFirstRowOnly)
+{
+    add_employees("姓名|员工编号|奖金Y|个人所得税K", {"张三|1|9000|9"});
+    const Driver batch = open("grsdsjs");
+    EXPECT_EQ(batch.entries("Grid2").size(), 4);
+    // His first row: 5000 + 200 - 200 is 1500 over the allowance, at 10% less 105. Both rows total as it.
+    EXPECT_THAT(run(batch), ElementsAre("45.00", "0.00", "29920.00", "0.00"));
+    EXPECT_THAT(stored(tables::korvelgz, "实发工资"),
+                ElementsAre("4955.00", "2600.00", "70080.00", "4955.00"));
+}
+
 TEST_F(Withholding, AMonthWithoutRowsClosesTheBatchSilently)
 {
     database().erase(tables::korvelgz);

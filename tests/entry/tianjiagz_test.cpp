@@ -119,6 +119,19 @@ TEST_F(Tianjiagz, StandardEarningsAreProposedFromTheirRates)
               "1100.00|2.5|2.5|500.00|999.00|1945.00");
 }
 
+TEST_F(Tianjiagz, OvertimeIsPaidOnTheDaysAsTheyAreStored)
+{
+    create_items({col::overtime_pay});
+    add_employees("姓名|员工编号|每天工资标准Y", {"张三|1|100"});
+    const Driver window = open_on_first();
+    window.type("Text17", "2.25");
+    window.enter("Text19");
+    // 2.2 days at 100 a day, three times over.
+    EXPECT_EQ(texts(window, {"Text17", "Text19"}), "2.2|660.00");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::korvelgz, "加班天数Y|加班工资Y"), ElementsAre("2.2|660.00"));
+}
+
 TEST_F(Tianjiagz, OtherItemsFillTheSlotsInOrder)
 {
     create_items(numbered("补贴%1ZY", 30) + numbered("扣款%1ZK", 16));

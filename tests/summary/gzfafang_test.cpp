@@ -59,6 +59,24 @@ TEST_F(PayoutTest, AMonthUntickedWholeStaysUnpaidAfterARestart)
     EXPECT_THAT(receipts(), testing::Each("|"));
 }
 
+TEST_F(PayoutTest, AMonthWithAPaidRowIsNotMarkedAndADateAloneIsNeitherPaidNorUnpaid)
+{
+    Table rows = database().load(tables::korvelgz, in_month("2014年10月"));
+    rows[0].set(col::paid_on, QString("2014年10月01日"));
+    rows[0].set(col::signature, QString("张三"));
+    rows[1].set(col::paid_on, QString("2014年10月02日"));
+    database().save(rows);
+
+    const Driver window = open_list("发放工资");
+    EXPECT_THAT(receipts(), ElementsAre("2014年10月01日|张三", "2014年10月02日|", "|", "|"));
+    EXPECT_EQ(window.entries("full_list")[1], "2|李四|00002|2800.00|250.00|2550.00|2014年10月02日|√|");
+    EXPECT_TRUE(window.shows("已发放工资的员工为【1】人"));
+    EXPECT_TRUE(window.shows("实际已发放工资为【3200.00】元"));
+    open_list("未发工资");
+    EXPECT_TRUE(window.shows("本期未发放工资的员工有【2】人"));
+    EXPECT_TRUE(window.shows("本期未发放工资金额为【3550.00】元")); // 2550 + 1000
+}
+
 TEST_F(PayoutTest, FindsRowsAgainInReplacedData)
 {
     add_rows(tables::korvelgz, "姓名|员工编号|领取日期|领取人签字", {"李四|00002|2014年10月01日|代领"});
