@@ -32,6 +32,8 @@ public:
     EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees);
 
     const Table& table() const { return rows_; }
+    /// For a step between programs that changes values in place. It must not add, remove or move rows.
+    Table& changeable_table() { return rows_; }
     const EmployeeKey& key(ConstRow row) const { return keys_[row.index()]; }
     Employee employee(ConstRow row) const { return employees_of_rows_[row.index()]; }
     /// Each employee once, in the order of his first row.
