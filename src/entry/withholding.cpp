@@ -84,12 +84,12 @@ private:
     QStringList deductions_;
 };
 
-void write_taxes(Session& session, const Table& items, const Table& employees, const RowProgress& progress)
+/// Gives the ticked employees the tax on the ticked items of their first row, and all others 0.
+void write_taxes(const Database& database, Table& salary, const Table& items, const Table& employees,
+                 const RowProgress& progress)
 {
-    const TaxRates rates = load_tax_rates(session.database());
+    const TaxRates rates = load_tax_rates(database);
     const TaxBase base(items, rates.allowance);
-    Table salary = entered_rows(session, tables::korvelgz, base.columns() << col::income_tax);
-    const Table loaded = salary;
     for (const Row row : salary)
         row.set(col::income_tax, Decimal());
     const auto withhold = [&](Row row, ConstRow) {
@@ -97,8 +97,6 @@ void write_taxes(Session& session, const Table& items, const Table& employees, c
         row.set(col::income_tax, tax_for_base(base.of(amount), rates).withheld());
     };
     write_by_employee(salary, ticked_rows(employees), withhold, progress);
-    salary.keep_changes_since(loaded);
-    session.database().save(salary);
 }
 
 } // namespace
@@ -126,13 +124,16 @@ bool withhold_income_tax(Session& session, const Table& items, const Table& empl
     Database& database = session.database();
     return database.transaction([&] {
         refuse_deleted_item(session, col::income_tax);
-        recalc_before_tax(session);
-        if (!database.any(tables::korvelgz, in_month(session.gz_qjbl1)))
-            return false;
-        drop_blank_brackets(database);
-        write_taxes(session, items, employees, progress);
-        recalc_month(session);
-        return true;
+        bool had_rows = false;
+        recalc_with_tax(session, [&](Table& salary) {
+            had_rows = !salary.empty();
+            if (had_rows) {
+                drop_blank_brackets(database);
+                write_taxes(database, salary, items, employees, progress);
+            }
+            return had_rows;
+        });
+        return had_rows;
     });
 }
 

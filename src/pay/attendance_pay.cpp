@@ -9,10 +9,11 @@ namespace {
 namespace kq = col::kq;
 
 struct OffenceRule {
-    Offence columns;
+    Field count;     ///< of the attendance rows
+    Field deduction; ///< of the attendance rows
     Rational fine;
     Decimal limit;
-    std::optional<QString> item; ///< the salary column that is cut from the limit on
+    std::optional<Field> item; ///< the salary column that is cut from the limit on
     Rational share_lost;
 };
 
@@ -29,11 +30,49 @@ struct AttendanceRule {
 
 using Rules = QHash<QString, AttendanceRule>;
 
+/// The columns that the programs read and write, found once for all rows.
+struct AttendanceFields {
+    explicit AttendanceFields(const Table& attendance, const Table& salary)
+        : category(attendance.index_of(col::category)),
+          overtime_pay(attendance.index_of(kq::overtime_pay)),
+          overtime_hours(attendance.index_of(kq::overtime_hours)),
+          absence_deduction(attendance.index_of(kq::absence_deduction)),
+          absence_hours(attendance.index_of(kq::absence_hours)),
+          personal_leave_deduction(attendance.index_of(kq::personal_leave_deduction)),
+          personal_leave_hours(attendance.index_of(kq::personal_leave_hours)),
+          sick_leave_deduction(attendance.index_of(kq::sick_leave_deduction)),
+          sick_leave_hours(attendance.index_of(kq::sick_leave_hours)),
+          deduction(attendance.index_of(kq::deduction)),
+          attendance_days(attendance.index_of(col::attendance_days)),
+          salary_gross_pay(salary.index_of(col::gross_pay)),
+          salary_overtime_pay(salary.index_of(col::overtime_pay)),
+          salary_attendance_deduction(salary.index_of(col::attendance_deduction))
+    {
+    }
+
+    Field category;
+    Field overtime_pay;
+    Field overtime_hours;
+    Field absence_deduction;
+    Field absence_hours;
+    Field personal_leave_deduction;
+    Field personal_leave_hours;
+    Field sick_leave_deduction;
+    Field sick_leave_hours;
+    Field deduction;
+    Field attendance_days;
+    Field salary_gross_pay;
+    Field salary_overtime_pay;
+    Field salary_attendance_deduction;
+};
+
 AttendanceRule read_rule(ConstRow row, const Month& month)
 {
     const auto value = [row](const QString& column) { return exact(row.number(column)); };
     const auto share_lost = [&](const QString& percent_kept) { return (100 - value(percent_kept)) / 100; };
 
+    const Table& attendance = month.attendance.table();
+    const Table& salary = month.salary.table();
     const Rational full_hours = value(kq::full_days) * value(kq::daily_hours);
     AttendanceRule rule{.full_days = value(kq::full_days),
                         .full_hours = full_hours,
@@ -42,12 +81,13 @@ AttendanceRule read_rule(ConstRow row, const Month& month)
                         .personal_leave_share_lost = share_lost(kq::personal_leave_percent),
                         .sick_leave_share_lost = share_lost(kq::sick_leave_percent)};
     for (const Offence& offence : offences()) {
-        rule.offences.push_back(
-            {.columns = offence,
-             .fine = value(offence.fine),
-             .limit = row.number(offence.limit),
-             .item = threshold_column(month.salary.table().columns(), row.text(offence.item).trimmed()),
-             .share_lost = share_lost(offence.percent_kept)});
+        const auto item = threshold_column(salary.columns(), row.text(offence.item).trimmed());
+        rule.offences.push_back({.count = attendance.index_of(offence.count),
+                                 .deduction = attendance.index_of(offence.deduction),
+                                 .fine = value(offence.fine),
+                                 .limit = row.number(offence.limit),
+                                 .item = item ? std::optional<Field>(salary.index_of(*item)) : std::nullopt,
+                                 .share_lost = share_lost(offence.percent_kept)});
     }
     return rule;
 }
@@ -64,16 +104,17 @@ Rules rules_by_category(const Month& month)
 }
 
 /// Gross pay without overtime, spread over so many days or hours.
-Rational rate_per(const Rational& units, std::optional<ConstRow> salary)
+Rational rate_per(const Rational& units, std::optional<ConstRow> salary, const AttendanceFields& fields)
 {
     if (!salary || units.is_zero())
         return 0;
-    return exact(salary->number(col::gross_pay) - salary->number(col::overtime_pay)) / units;
+    return exact(salary->number(fields.salary_gross_pay) - salary->number(fields.salary_overtime_pay)) /
+           units;
 }
 
 Rational offence_deduction(const OffenceRule& rule, ConstRow sums, std::optional<ConstRow> salary)
 {
-    const Decimal times = sums.number(rule.columns.count);
+    const Decimal times = sums.number(rule.count);
     Rational deduction = exact(times) * rule.fine;
     if (!rule.limit.is_zero() && times >= rule.limit && rule.item && salary)
         deduction += exact(salary->number(*rule.item)) * rule.share_lost;
@@ -81,48 +122,50 @@ Rational offence_deduction(const OffenceRule& rule, ConstRow sums, std::optional
 }
 
 /// Turns the day sums into the money columns of an attendance row.
-void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<ConstRow> salary)
+void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<ConstRow> salary,
+           const AttendanceFields& fields)
 {
-    const auto hours = [sums](const QString& column) { return exact(sums.number(column)); };
-    const Rational hourly = rate_per(rule.full_hours, salary);
-    row.set(kq::overtime_pay, rounded(hours(kq::overtime_hours) * hourly * rule.overtime_share, 2));
+    const auto hours = [sums](const Field& column) { return exact(sums.number(column)); };
+    const Rational hourly = rate_per(rule.full_hours, salary, fields);
+    row.set(fields.overtime_pay, rounded(hours(fields.overtime_hours) * hourly * rule.overtime_share, 2));
 
     // The total is made of the exact parts, so it can differ by a cent from the sum of the stored ones.
     Rational total;
-    const auto deduct = [&](const QString& column, const Rational& part) {
+    const auto deduct = [&](const Field& column, const Rational& part) {
         row.set(column, rounded(part, 2));
         total += part;
     };
-    deduct(kq::absence_deduction, hours(kq::absence_hours) * hourly);
+    deduct(fields.absence_deduction, hours(fields.absence_hours) * hourly);
 
     // Once leave exceeds the free hours, all of it is deducted.
-    const Rational personal = hours(kq::personal_leave_hours);
-    const Rational sick = hours(kq::sick_leave_hours);
+    const Rational personal = hours(fields.personal_leave_hours);
+    const Rational sick = hours(fields.sick_leave_hours);
     const Rational leave_rate = personal + sick <= rule.free_leave_hours ? 0 : hourly;
-    deduct(kq::personal_leave_deduction, personal * leave_rate * rule.personal_leave_share_lost);
-    deduct(kq::sick_leave_deduction, sick * leave_rate * rule.sick_leave_share_lost);
+    deduct(fields.personal_leave_deduction, personal * leave_rate * rule.personal_leave_share_lost);
+    deduct(fields.sick_leave_deduction, sick * leave_rate * rule.sick_leave_share_lost);
 
     for (const OffenceRule& offence : rule.offences)
-        deduct(offence.columns.deduction, offence_deduction(offence, sums, salary));
-    row.set(kq::deduction, rounded(total, 2));
+        deduct(offence.deduction, offence_deduction(offence, sums, salary));
+    row.set(fields.deduction, rounded(total, 2));
 }
 
-void copy_to_salary(Month& month, const EmployeeKey& key, ConstRow attendance)
+void copy_to_salary(Month& month, Employee employee, ConstRow attendance, const AttendanceFields& fields)
 {
-    for (const Row row : month.salary.all(key)) {
-        row.set(col::overtime_pay, attendance.number(kq::overtime_pay));
-        row.set(col::attendance_deduction, attendance.number(kq::deduction));
+    for (const Row row : month.salary.all(employee)) {
+        row.set(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
+        row.set(fields.salary_attendance_deduction, attendance.number(fields.deduction));
         if (month.on.sfycqtsjl1)
-            row.set(col::attendance_days, attendance.number(col::attendance_days));
+            row.set(col::attendance_days, attendance.number(fields.attendance_days));
     }
 }
 
-void set_daily_rate(Month& month, const EmployeeKey& key, const AttendanceRule& rule)
+void set_daily_rate(Month& month, Employee employee, const AttendanceRule& rule,
+                    const AttendanceFields& fields)
 {
-    const Decimal rate = rounded(rate_per(rule.full_days, month.salary.first(key)), 2);
-    for (const Row row : month.salary.all(key))
+    const Decimal rate = rounded(rate_per(rule.full_days, month.salary.first(employee), fields), 2);
+    for (const Row row : month.salary.all(employee))
         row.set(col::daily_rate, rate);
-    for (const Row row : month.staff.all(key))
+    for (const Row row : month.staff.all(employee))
         row.set(col::daily_rate, rate);
 }
 
@@ -130,28 +173,31 @@ void set_daily_rate(Month& month, const EmployeeKey& key, const AttendanceRule& 
 
 void kq_gzzljs1(Month& month)
 {
+    if (month.attendance.table().empty())
+        return;
+    const AttendanceFields fields(month.attendance.table(), month.salary.table());
     const Rules rules = rules_by_category(month);
     // Visits the rows that name an employee, each with its rule or with null.
     const auto for_each_employee = [&](const auto& step) {
         for (const ConstRow row : month.attendance.table()) {
             const EmployeeKey& key = month.attendance.key(row);
-            const auto rule = rules.constFind(row.text(col::category).trimmed());
+            const auto rule = rules.constFind(row.text(fields.category).trimmed());
             if (!key.name.isEmpty() && !key.number.isEmpty())
-                step(row, key, rule == rules.cend() ? nullptr : &*rule);
+                step(row, month.attendance.employee(row), rule == rules.cend() ? nullptr : &*rule);
         }
     };
 
-    for_each_employee([&](ConstRow, const EmployeeKey& key, const AttendanceRule* rule) {
+    for_each_employee([&](ConstRow, Employee employee, const AttendanceRule* rule) {
         if (!rule)
             return;
-        const auto rows = month.attendance.all(key);
+        const auto rows = month.attendance.all(employee);
         for (const Row row : rows)
-            price(row, rows.front(), *rule, month.salary.first(key));
+            price(row, rows.front(), *rule, month.salary.first(employee), fields);
     });
-    for_each_employee([&](ConstRow row, const EmployeeKey& key, const AttendanceRule* rule) {
-        copy_to_salary(month, key, row);
+    for_each_employee([&](ConstRow row, Employee employee, const AttendanceRule* rule) {
+        copy_to_salary(month, employee, row, fields);
         if (rule)
-            set_daily_rate(month, key, *rule);
+            set_daily_rate(month, employee, *rule, fields);
     });
 }
 

@@ -20,7 +20,7 @@ void sum_numbers(EmployeeRows& attendance, const DayGroup& group)
         Decimal sum;
         for (const Field& day : days)
             sum += each.number(day);
-        for (const Row row : attendance.all(attendance.key(each)))
+        for (const Row row : attendance.all(attendance.employee(each)))
             row.set(group.sum, sum);
     }
 }
@@ -39,7 +39,7 @@ void sum_day_codes(EmployeeRows& attendance, SalaryMonth period, QDate today)
             }
         }
         const Decimal attended = period.month == SalaryMonth::extra ? 0 : elapsed - missed;
-        for (const Row row : attendance.all(attendance.key(each))) {
+        for (const Row row : attendance.all(attendance.employee(each))) {
             row.set(col::attendance_days, attended);
             row.set(col::kq::absence_hours, absence);
         }

@@ -4,42 +4,79 @@
 #include "model/salary_month.h"
 #include "model/settings.h"
 
+#include <memory>
 #include <ranges>
 
 namespace korvel {
+
+/// An employee, by the number that an `EmployeeRegister` gave his key.
+enum class Employee : int {};
+
+/// Numbers the employees that rows name. The tables of a month share one, so that a row of one table finds
+/// the rows of another by that number, without hashing and comparing names.
+class EmployeeRegister {
+public:
+    /// The employee's number, which is new for a key not seen before.
+    Employee add(const EmployeeKey& key);
+    std::optional<Employee> find(const EmployeeKey& key) const;
+
+private:
+    QHash<EmployeeKey, Employee> numbers_;
+};
 
 /// Rows that are found by employee. Should a key occur twice, its first row is read and all are written.
 class EmployeeRows {
 public:
     explicit EmployeeRows(Table rows = {});
+    /// Numbers the employees of the rows in a register that other tables share.
+    EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees);
 
     const Table& table() const { return rows_; }
+    /// For a step between programs that changes values in place. It must not add, remove or move rows.
+    Table& changeable_table() { return rows_; }
     const EmployeeKey& key(ConstRow row) const { return keys_[row.index()]; }
+    Employee employee(ConstRow row) const { return employees_of_rows_[row.index()]; }
+    /// Each employee once, in the order of his first row.
+    const std::vector<Employee>& employees() const { return employees_; }
 
     /// The row to read.
-    std::optional<ConstRow> first(const EmployeeKey& key) const;
+    std::optional<ConstRow> first(Employee employee) const;
+    std::optional<ConstRow> first(const EmployeeKey& key) const { return first(number_of(key)); }
 
     /// The rows to write.
-    auto all(const EmployeeKey& key)
+    auto all(Employee employee)
     {
-        return index_.all(key) | std::views::transform([this](int row) { return rows_[row]; });
+        return indexes_of(employee) | std::views::transform([this](int row) { return rows_[row]; });
     }
+    auto all(const EmployeeKey& key) { return all(number_of(key)); }
 
     /// Writes the rows that differ from what was loaded. Values that one program changed and a later one
     /// put back do not count.
     void save(Database& database);
 
 private:
+    /// A number that no row has, for a key that the register does not know.
+    static constexpr Employee nobody{-1};
+
+    Employee number_of(const EmployeeKey& key) const { return register_->find(key).value_or(nobody); }
+    std::span<const int> indexes_of(Employee employee) const;
+
     Table rows_;
     Table loaded_;
-    KeyIndex index_;
+    std::shared_ptr<EmployeeRegister> register_;
     std::vector<EmployeeKey> keys_;
+    std::vector<Employee> employees_of_rows_;
+    std::vector<Employee> employees_;
+    /// The indexes of each employee's rows lie in `grouped_rows_` from `group_starts_[employee]` on.
+    std::vector<int> group_starts_;
+    std::vector<int> grouped_rows_;
 };
 
 /// All that the pay programs read and write. The parts of a feature that is off stay empty.
 struct Month {
     SalaryMonth period;
     Features on;
+    std::shared_ptr<EmployeeRegister> employees = std::make_shared<EmployeeRegister>();
     EmployeeRows salary;
 
     Table performance_rules;

@@ -13,7 +13,7 @@ namespace {
 const QStringList key_columns{col::name, col::number};
 const QStringList sales_columns = key_columns + QStringList{col::jx::staff_sales, col::jx::own_sales};
 
-EmployeeRows load_salary(const Database& database, const QString& salary_month)
+Table load_salary(const Database& database, const QString& salary_month)
 {
     const Columns stored = database.columns(tables::korvelgz);
     QStringList names = key_columns + QStringList{col::category} + names_of(items_of(stored));
@@ -22,7 +22,7 @@ EmployeeRows load_salary(const Database& database, const QString& salary_month)
         if (names_of(stored).contains(computed, Qt::CaseInsensitive))
             names << computed;
     }
-    return EmployeeRows(database.load(tables::korvelgz, in_month(salary_month), names));
+    return database.load(tables::korvelgz, in_month(salary_month), names);
 }
 
 bool measures_growth(ConstRow row)
@@ -38,7 +38,7 @@ EmployeeRows load_previous_performance(const Database& database, const Month& mo
         if (is_superior_column(column))
             names << column.name;
     }
-    return EmployeeRows(database.load(tables::jx_gzzk, in_month(month.period.previous().text()), names));
+    return {database.load(tables::jx_gzzk, in_month(month.period.previous().text()), names), month.employees};
 }
 
 /// Goes back through the months that are stored, and only as far as someone's pay depends on it.
@@ -72,7 +72,7 @@ QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const 
 void load_performance(const Database& database, const QString& salary_month, Month& month)
 {
     month.performance_rules = database.load(tables::jx_jcsj);
-    month.performance = EmployeeRows(database.load(tables::jx_gzzk, in_month(salary_month)));
+    month.performance = {database.load(tables::jx_gzzk, in_month(salary_month)), month.employees};
     if (month.performance_rules.find(measures_growth))
         month.previous_performance = load_previous_performance(database, month);
     month.last_sales = find_last_sales(database, month);
@@ -81,10 +81,11 @@ void load_performance(const Database& database, const QString& salary_month, Mon
 void load_attendance(const Database& database, const QString& salary_month, Month& month)
 {
     month.attendance_rules = database.load(tables::kq_jcsj);
-    month.attendance = EmployeeRows(
-        database.load(tables::kq_gzzk, in_month(salary_month), names_of(attendance_sum_columns())));
-    month.staff =
-        EmployeeRows(database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}));
+    month.attendance = {
+        database.load(tables::kq_gzzk, in_month(salary_month), names_of(attendance_sum_columns())),
+        month.employees};
+    month.staff = {database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}),
+                   month.employees};
 }
 
 } // namespace
@@ -95,7 +96,7 @@ Month load_month(Database& database, const QString& salary_month, const Features
     Month month;
     month.period = SalaryMonth::of(salary_month);
     month.on = on;
-    month.salary = load_salary(database, salary_month);
+    month.salary = {load_salary(database, salary_month), month.employees};
     if (on.sfyhsjxgz1)
         load_performance(database, salary_month, month);
     if (on.sfyhskqzl1)

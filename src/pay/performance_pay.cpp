@@ -48,16 +48,17 @@ Achievement with_staff(Achievement achieved, const Staff& staff, const Staff& pr
     return achieved;
 }
 
-QString managed_staff_memo(const Month& month, const Staff& staff)
+QString managed_staff_memo(const Month& month, const Staff& staff, Field post, Field category)
 {
     QStringList lines;
     for (const ConstRow member : staff) {
+        const Employee employee = month.performance.employee(member);
         const EmployeeKey& key = month.performance.key(member);
-        const ConstRow performance = *month.performance.first(key);
-        const auto salary = month.salary.first(key);
-        const QString category = salary ? salary->text(col::category) : QString();
+        const ConstRow performance = *month.performance.first(employee);
+        const auto salary = month.salary.first(employee);
+        const QString category_text = salary ? salary->text(category) : QString();
         lines << jx_memo_line(
-            {{key.name, key.number, category, performance.text(col::post)}, sales_figure(performance)});
+            {{key.name, key.number, category_text, performance.text(post)}, sales_figure(performance)});
     }
     return lines.join(u'\n');
 }
@@ -65,27 +66,36 @@ QString managed_staff_memo(const Month& month, const Staff& staff)
 /// An employee whose post has no rule keeps the amounts that he has.
 void apply_rules(Month& month)
 {
+    namespace jx = col::jx;
     const auto rules = rules_by_post(month.performance_rules);
-    const Hierarchy current(month.performance.table());
+    const Table& table = month.performance.table();
+    const Hierarchy current(table);
     const Hierarchy previous(month.previous_performance.table());
+    const Field post_field = table.index_of(col::post);
+    const Field category = month.salary.table().index_of(col::category);
+    const Field memo_field = table.index_of(jx::managed_staff);
+    const Field base_pay = table.index_of(jx::base_pay);
+    const Field commission = table.index_of(jx::commission);
+    const Field pay = table.index_of(jx::pay);
 
-    for (const ConstRow each : month.performance.table()) {
-        const QString post = each.text(col::post).trimmed();
+    for (const ConstRow each : table) {
+        const QString post = each.text(post_field).trimmed();
         const auto rule = rules.constFind(post);
         if (rule == rules.cend())
             continue;
+        const Employee employee = month.performance.employee(each);
         const EmployeeKey& key = month.performance.key(each);
-        const auto rows = month.performance.all(key);
+        const auto rows = month.performance.all(employee);
         const Staff staff = current.staff_of(key, post);
-        const Achievement own = Achievement::of(rows.front(), month.previous_performance.first(key));
+        const Achievement own = Achievement::of(rows.front(), month.previous_performance.first(employee));
         const PerformancePay earned =
             performance_pay(*rule, with_staff(own, staff, previous.staff_of(key, post)));
-        const QString memo = managed_staff_memo(month, staff);
+        const QString memo = managed_staff_memo(month, staff, post_field, category);
         for (const Row row : rows) {
-            row.set(col::jx::managed_staff, memo);
-            row.set(col::jx::base_pay, earned.base_pay);
-            row.set(col::jx::commission, earned.commission);
-            row.set(col::jx::pay, earned.pay);
+            row.set(memo_field, memo);
+            row.set(base_pay, earned.base_pay);
+            row.set(commission, earned.commission);
+            row.set(pay, earned.pay);
         }
     }
 }
@@ -93,24 +103,33 @@ void apply_rules(Month& month)
 void clear_figures(EmployeeRows& performance)
 {
     using namespace col::jx;
-    for (const ConstRow each : performance.table()) {
-        for (const Row row : performance.all(performance.key(each))) {
-            for (const QString& figure : {base_pay, commission, staff_sales, own_sales, pay, customer_count})
+    const Table& table = performance.table();
+    std::vector<Field> figures;
+    for (const QString& figure : {base_pay, commission, staff_sales, own_sales, pay, customer_count})
+        figures.emplace_back(table.index_of(figure));
+    const Field customer_list = table.index_of(customers);
+    const Field staff_list = table.index_of(managed_staff);
+    for (const Employee employee : performance.employees()) {
+        for (const Row row : performance.all(employee)) {
+            for (const Field& figure : figures)
                 row.set(figure, Decimal());
-            row.set(customers, QString());
-            row.set(managed_staff, QString());
+            row.set(customer_list, QString());
+            row.set(staff_list, QString());
         }
     }
 }
 
 void copy_to_salary(Month& month)
 {
-    for (const ConstRow each : month.performance.table()) {
-        const EmployeeKey& key = month.performance.key(each);
-        const ConstRow earned = *month.performance.first(key);
-        for (const Row row : month.salary.all(key)) {
-            row.set(col::base_pay, earned.number(col::jx::base_pay));
-            row.set(col::performance_pay, earned.number(col::jx::pay));
+    const Field earned_base_pay = month.performance.table().index_of(col::jx::base_pay);
+    const Field earned_pay = month.performance.table().index_of(col::jx::pay);
+    const Field base_pay = month.salary.table().index_of(col::base_pay);
+    const Field performance_pay = month.salary.table().index_of(col::performance_pay);
+    for (const Employee employee : month.performance.employees()) {
+        const ConstRow earned = *month.performance.first(employee);
+        for (const Row row : month.salary.all(employee)) {
+            row.set(base_pay, earned.number(earned_base_pay));
+            row.set(performance_pay, earned.number(earned_pay));
         }
     }
 }

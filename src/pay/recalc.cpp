@@ -5,6 +5,9 @@
 #include "pay/programs.h"
 #include "platform/base/clock.h"
 
+#include <array>
+#include <span>
+
 namespace korvel {
 namespace {
 
@@ -24,15 +27,26 @@ bool has_totals(const Session& session)
     return names.contains(col::gross_pay) && names.contains(col::deductions) && names.contains(col::net_pay);
 }
 
-void run(Session& session, const Features& on, std::initializer_list<Step> steps)
+/// Attendance pay is based on gross pay, which performance pay changes, so both run twice. The last totals
+/// replace the stop rule's net pay of 0: a stopped employee loses only base and performance pay.
+constexpr Step month_recalculation[] = {totals,      performance, attendance, totals,
+                                        performance, attendance,  stop_rule,  totals};
+constexpr Step before_tax[] = {performance, attendance, totals, stop_rule};
+
+void run_steps(Month& month, std::span<const Step> steps)
+{
+    for (const Step& step : steps) {
+        if (!step.needs || month.on.*step.needs)
+            step.program(month);
+    }
+}
+
+void run(Session& session, const Features& on, std::span<const Step> steps)
 {
     Database& database = session.database();
     database.transaction([&] {
         Month month = load_month(database, session.gz_qjbl1, on);
-        for (const Step& step : steps) {
-            if (!step.needs || on.*step.needs)
-                step.program(month);
-        }
+        run_steps(month, steps);
         save_month(database, month);
     });
 }
@@ -41,23 +55,19 @@ void run(Session& session, const Features& on, std::initializer_list<Step> steps
 
 void recalc_month(Session& session)
 {
-    // Attendance pay is based on gross pay, which performance pay changes, so both run twice. The last totals
-    // replace the stop rule's net pay of 0: a stopped employee loses only base and performance pay.
-    if (has_totals(session)) {
-        run(session, session.features,
-            {totals, performance, attendance, totals, performance, attendance, stop_rule, totals});
-    }
+    if (has_totals(session))
+        run(session, session.features, month_recalculation);
 }
 
 void gzxmhzjscx(Session& session)
 {
     if (has_totals(session))
-        run(session, {}, {totals});
+        run(session, {}, std::array{totals});
 }
 
 void jx_gzjs(Session& session)
 {
-    run(session, {.sfyhsjxgz1 = true}, {performance});
+    run(session, {.sfyhsjxgz1 = true}, std::array{performance});
 }
 
 void kq_hjyjlcs1(Session& session)
@@ -70,7 +80,25 @@ void kq_hjyjlcs1(Session& session)
 void recalc_before_tax(Session& session)
 {
     if (has_totals(session))
-        run(session, session.features, {performance, attendance, totals, stop_rule});
+        run(session, session.features, before_tax);
+}
+
+void recalc_with_tax(Session& session, const std::function<bool(Table& salary)>& withhold)
+{
+    Database& database = session.database();
+    database.transaction([&] {
+        if (!has_totals(session)) {
+            EmployeeRows salary(session.salary_rows());
+            withhold(salary.changeable_table());
+            salary.save(database);
+            return;
+        }
+        Month month = load_month(database, session.gz_qjbl1, session.features);
+        run_steps(month, before_tax);
+        if (withhold(month.salary.changeable_table()))
+            run_steps(month, month_recalculation);
+        save_month(database, month);
+    });
 }
 
 void recalc_after_attendance(Session& session)
@@ -79,7 +107,7 @@ void recalc_after_attendance(Session& session)
     session.database().transaction([&] {
         kq_hjyjlcs1(session);
         if (has_totals(session))
-            run(session, on, {totals, attendance, totals});
+            run(session, on, std::array{totals, attendance, totals});
     });
 }
 

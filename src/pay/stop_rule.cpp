@@ -8,13 +8,20 @@ namespace korvel {
 QHash<EmployeeKey, qint64> idle_employees(const Month& month)
 {
     const auto rules = rules_by_post(month.performance_rules);
+    const Table& table = month.performance.table();
     QHash<EmployeeKey, qint64> idle;
-    for (const ConstRow row : month.performance.table()) {
-        const qint64 months = rules.value(row.text(col::post).trimmed()).idle_months;
-        const EmployeeKey& key = month.performance.key(row);
+    if (rules.isEmpty() || table.empty())
+        return idle;
+    const Field post = table.index_of(col::post);
+    for (const ConstRow row : table) {
+        const qint64 months = rules.value(row.text(post).trimmed()).idle_months;
+        if (months == 0)
+            continue;
         // Of two rows with different posts, the stricter rule decides.
-        if (months != 0 && sales_figure(*month.performance.first(key)).is_zero())
+        if (sales_figure(*month.performance.first(month.performance.employee(row))).is_zero()) {
+            const EmployeeKey& key = month.performance.key(row);
             idle.insert(key, std::min(months, idle.value(key, months)));
+        }
     }
     return idle;
 }

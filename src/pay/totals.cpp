@@ -26,17 +26,22 @@ Decimal sum_of(ConstRow row, const std::vector<Field>& fields)
 void gzxmhzjscx(Month& month)
 {
     const Table& table = month.salary.table();
+    if (table.empty())
+        return;
     const std::vector<Field> earnings = fields_of(table, earnings_of(table.columns()));
     const std::vector<Field> deductions = fields_of(table, deductions_of(table.columns()));
+    const Field gross_pay = table.index_of(col::gross_pay);
+    const Field deducted_pay = table.index_of(col::deductions);
+    const Field net_pay = table.index_of(col::net_pay);
 
-    for (const ConstRow each : table) {
-        const auto rows = month.salary.all(month.salary.key(each));
-        const Decimal gross = sum_of(rows.front(), earnings);
-        const Decimal deducted = sum_of(rows.front(), deductions);
-        for (const Row row : rows) {
-            row.set(col::gross_pay, gross);
-            row.set(col::deductions, deducted);
-            row.set(col::net_pay, gross - deducted);
+    for (const Employee employee : month.salary.employees()) {
+        const ConstRow first = *month.salary.first(employee);
+        const Decimal gross = sum_of(first, earnings);
+        const Decimal deducted = sum_of(first, deductions);
+        for (const Row row : month.salary.all(employee)) {
+            row.set(gross_pay, gross);
+            row.set(deducted_pay, deducted);
+            row.set(net_pay, gross - deducted);
         }
     }
 }
