@@ -79,11 +79,11 @@ void save_calculated_input(Session& session, const CalculatedItem& item, const Q
         for (const QString& needed : columns)
             refuse_deleted_item(session, needed);
         Table salary = entered_rows(session, tables::korvelgz, columns);
-        write_by_employee(salary, entered, copy_and_compute, progress);
+        write_in_turn(salary, entered, copy_and_compute, progress);
         database.save(salary);
         if (is_standing(item, column)) {
             Table staff = staff_rows_with(database, column);
-            write_by_employee(staff, entered, copy, progress);
+            write_in_turn(staff, entered, copy, progress);
             database.save(staff);
         }
         recalc_month(session);

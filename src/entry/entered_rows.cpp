@@ -61,6 +61,21 @@ void write_by_employee(Table& stored, const Table& entered, const std::function<
     }
 }
 
+void write_in_turn(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
+                   const RowProgress& progress)
+{
+    const KeyIndex index(stored);
+    QHash<EmployeeKey, int> occurrences;
+    for (const ConstRow row : entered) {
+        const EmployeeKey employee = EmployeeKey::of(row);
+        const std::span<const int> rows = index.all(employee);
+        if (const int occurrence = occurrences[employee]++; occurrence < std::ssize(rows))
+            write(stored[rows[occurrence]], row);
+        if (progress)
+            progress(row.index() + 1, entered.size());
+    }
+}
+
 void refuse_deleted_item(const Session& session, const QString& column)
 {
     if (!session.database().has_column(tables::korvelgz, column))

@@ -29,6 +29,11 @@ QStringList trimmed_key(ConstRow row, const QStringList& columns);
 void write_by_employee(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
                        const RowProgress& progress = {});
 
+/// Calls `write` for each entered row with the stored row of the same occurrence of the employee, where there
+/// is one: an employee listed twice, for his two rows, writes each of them.
+void write_in_turn(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
+                   const RowProgress& progress = {});
+
 /// For a step that cannot pass over an item that another window has deleted.
 void refuse_deleted_item(const Session& session, const QString& column);
 

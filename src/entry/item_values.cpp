@@ -34,7 +34,7 @@ void save_item_values(Session& session, const QString& column, const Table& valu
 {
     Database& database = session.database();
     const auto write = [&](Table stored) {
-        write_by_employee(
+        write_in_turn(
             stored, values,
             [&](Row row, ConstRow entered) { row.set_if_present(column, entered.number(item_value_column)); },
             progress);

@@ -22,19 +22,22 @@ void compute_pay(Row row, PieceMode mode)
     row.set(col::piece::pay, piece_row_pay(row, mode));
 }
 
-/// Each entered row goes to the first stored row of its employee, product and size.
+/// Each entered row goes to the stored row of its employee, product and size. Two lines of one product give
+/// two rows of one key, which take the entered rows of that key in turn: the second must not overwrite the
+/// first.
 void copy_entered(Table& stored, const Table& entered, const QStringList& columns, PieceMode mode)
 {
-    QHash<QStringList, int> first_rows;
-    for (int row = stored.size() - 1; row >= 0; --row)
-        first_rows.insert(row_key(stored[row]), row);
+    QHash<QStringList, QList<int>> rows_of_key;
+    for (const ConstRow row : stored)
+        rows_of_key[row_key(row)] << row.index();
     for (const ConstRow from : entered) {
-        const auto found = first_rows.constFind(row_key(from));
-        if (found == first_rows.cend())
+        QList<int>& left = rows_of_key[row_key(from)];
+        if (left.isEmpty())
             continue;
+        const Row row = stored[left.takeFirst()];
         for (const QString& column : columns)
-            stored[*found].set(column, from.value(column));
-        compute_pay(stored[*found], mode);
+            row.set(column, from.value(column));
+        compute_pay(row, mode);
     }
 }
 

@@ -43,6 +43,18 @@ TEST_F(Gzfxmbj, EachEntrySavesItsOwnColumnForTheChosenCategory)
     EXPECT_FALSE(window.enabled("保存"));
 }
 
+TEST_F(Gzfxmbj, AnEmployeeListedTwiceKeepsWhatIsTypedForEachRow)
+{
+    add_employees("姓名|员工编号|奖金Y", {"李四|2|7"});
+    const Driver window = open("gzfxmbj");
+    window.choose("List1", 1);
+    window.type_cell("Grid1", 1, "奖金", "30");
+    window.press("保存");
+    // Both rows of 李四 take their totals from his first.
+    EXPECT_THAT(stored(tables::korvelgz, "奖金Y|实发工资"),
+                ElementsAre("100.00|100.00", "30.00|30.00", "7.00|30.00"));
+}
+
 TEST_F(Gzfxmbj, AUniformValueIsRememberedAndAttendanceDaysReachTheStaff)
 {
     switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true});

@@ -187,6 +187,21 @@ TEST_F(Tianjiagz, PieceQuantitiesAreStoredAtOnceAndTheirExactSumIsSaved)
     EXPECT_EQ(texts(window, piece_boxes), "4|10.00|2.50");
 }
 
+TEST_F(Tianjiagz, TwoLinesOfOneProductKeepTheirOwnQuantities)
+{
+    create_items({col::piece_pay});
+    add_employees("姓名|员工编号", {"张三|1"});
+    add_rows(tables::cpjjgzzk, "姓名|员工编号|产品名称|规格|产品工资额",
+             {"张三|1|螺栓|M8|3", "张三|1|螺栓|M8|3"});
+    const Driver window = open_on_first();
+    window.press("按产品");
+    window.type_cell("Grid1", 0, "实际完成合格产品数量", "10");
+    window.type_cell("Grid1", 1, "实际完成合格产品数量", "5");
+    window.press("确定");
+    EXPECT_EQ(texts(window, piece_boxes), "15|45.00|3.00");
+    EXPECT_THAT(stored(tables::cpjjgzzk, "合格品数量|计件工资"), ElementsAre("10|30.00", "5|15.00"));
+}
+
 TEST_F(Tianjiagz, AProductTooLargeForItsColumnIsNotSaved)
 {
     create_items({col::piece_pay});
