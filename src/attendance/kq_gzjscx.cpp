@@ -4,7 +4,6 @@
 #include "model/salary_month.h"
 #include "pay/recalc.h"
 #include "platform/base/clock.h"
-#include "platform/base/text.h"
 
 namespace korvel {
 namespace {
@@ -95,7 +94,7 @@ bool kq_gzjscx::opening()
     });
 
     filter_->addItem("全部人员");
-    filter_->addItems(sorted_distinct(database().distinct(tables::korvelgz, col::category, in_month(month))));
+    filter_->addItems(session().month_values(tables::korvelgz, col::category));
     list_employees();
     record_->setEnabled(false);
     return true;

@@ -2,8 +2,6 @@
 
 #include "attendance/attendance_detail_popup.h"
 #include "model/rule_table.h"
-#include "model/salary_month.h"
-#include "platform/base/text.h"
 #include "ui/print_report.h"
 
 namespace korvel {
@@ -48,8 +46,7 @@ bool kq_jcsjsd::opening()
     const QStringList items = threshold_items(session().salary_columns());
     for (ComboBox* item : items_)
         item->addItems(items);
-    category_->set_entries(
-        sorted_distinct(database().distinct(tables::korvelgz, col::category, in_month(session().gz_qjbl1))));
+    category_->set_entries(session().month_values(tables::korvelgz, col::category));
     show_rules();
     for (QPushButton* action : {save_, erase_, print_})
         action->setEnabled(false);

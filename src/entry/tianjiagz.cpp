@@ -123,7 +123,7 @@ QLayout* tianjiagz::build_totals()
                                  {col::net_pay, "本期实发工资：", "Text42", SheetField::derived}};
     for (const SheetField& total : totals)
         line.push_back(grow(boxes_.add(total, SheetBoxes::in_totals)));
-    line.push_back(save_);
+    line.emplace_back(save_);
     return hbox(line);
 }
 

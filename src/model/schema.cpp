@@ -125,6 +125,18 @@ void add_superior_columns(Database& database)
     database.add_columns(tables::jx_gzzk, columns);
 }
 
+/// The salary and staff columns that the switched-on features use: the computed ones and the post.
+void add_feature_columns(Database& database, const Features& on)
+{
+    database.transaction([&] {
+        // The columns of the attendance days come first.
+        add_computed_columns(database, {.sfycqtsjl1 = on.sfycqtsjl1});
+        if (on.sfyhsjxgz1)
+            add_standard_earning(database, col::post_pay);
+        add_computed_columns(database, on);
+    });
+}
+
 } // namespace
 
 void create_shipped_tables(Database& database)
@@ -164,17 +176,6 @@ void upgrade_schema_at_login(Database& database, const Features& on)
         ensure_table(database, tables::kq_gzzk, attendance_sum_columns() + kq_day_columns());
         ensure_table(database, tables::kq_jcsj, attendance_rules_layout());
         ensure_table(database, tables::kq_sfjlzk, attendance_log_layout());
-    });
-}
-
-void add_feature_columns(Database& database, const Features& on)
-{
-    database.transaction([&] {
-        // The columns of the attendance days come first.
-        add_computed_columns(database, {.sfycqtsjl1 = on.sfycqtsjl1});
-        if (on.sfyhsjxgz1)
-            add_standard_earning(database, col::post_pay);
-        add_computed_columns(database, on);
     });
 }
 

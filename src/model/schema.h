@@ -17,9 +17,6 @@ void upgrade_schema_at_start(Database& database);
 /// The columns of the switched-on features, the superior columns and the attendance tables.
 void upgrade_schema_at_login(Database& database, const Features& on);
 
-/// The salary and staff columns that the switched-on features use: the computed ones and the post.
-void add_feature_columns(Database& database, const Features& on);
-
 /// The salary and staff columns that the switched-on features write.
 void add_computed_columns(Database& database, const Features& on);
 

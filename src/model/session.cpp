@@ -5,6 +5,7 @@
 #include "model/names.h"
 #include "model/salary_month.h"
 #include "model/schema.h"
+#include "platform/base/text.h"
 
 #include <QFile>
 
@@ -59,6 +60,11 @@ void Session::delete_bak_files() const
 Table Session::month_rows(const QString& table, const QStringList& columns) const
 {
     return database().load(table, in_month(gz_qjbl1), columns);
+}
+
+QStringList Session::month_values(const QString& table, const QString& column) const
+{
+    return sorted_distinct(database().distinct(table, column, in_month(gz_qjbl1)));
 }
 
 Table Session::salary_rows(const QStringList& columns) const

@@ -34,6 +34,8 @@ public:
     /// The rows of the salary month in a month-keyed table, with the named columns or with all.
     Table month_rows(const QString& table, const QStringList& columns = {}) const;
     Table salary_rows(const QStringList& columns = {}) const;
+    /// The non-empty texts of a column in those rows, each once, in ascending order.
+    QStringList month_values(const QString& table, const QString& column) const;
     Columns salary_columns() const;
 
     QString gz_qjbl1;        ///< the salary month; empty until it is confirmed, then fixed

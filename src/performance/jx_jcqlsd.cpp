@@ -1,8 +1,6 @@
 #include "performance/jx_jcqlsd.h"
 
 #include "model/rule_table.h"
-#include "model/salary_month.h"
-#include "platform/base/text.h"
 #include "ui/print_report.h"
 
 namespace korvel {
@@ -107,8 +105,7 @@ void jx_jcqlsd::offer_posts(bool offered)
 {
     posts_->clear();
     if (offered)
-        posts_->addItems(
-            sorted_distinct(database().distinct(tables::jx_gzzk, col::post, in_month(session().gz_qjbl1))));
+        posts_->addItems(session().month_values(tables::jx_gzzk, col::post));
     posts_toggle_->setChecked(offered);
 
     constexpr int list_height = 180;

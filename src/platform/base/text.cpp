@@ -62,15 +62,11 @@ QString cut_to_width(const QString& text, int width)
     return text.left(kept);
 }
 
-bool text_less(QStringView left, QStringView right)
-{
-    return gbk_bytes(left) < gbk_bytes(right);
-}
-
 QStringList sorted_distinct(QStringList texts)
 {
     texts.removeDuplicates();
-    std::sort(texts.begin(), texts.end(), text_less);
+    std::sort(texts.begin(), texts.end(),
+              [](const QString& left, const QString& right) { return gbk_bytes(left) < gbk_bytes(right); });
     return texts;
 }
 

@@ -16,8 +16,6 @@ int byte_width(QStringView text);
 /// The longest beginning of the text that fits the width. No character is cut in two.
 QString cut_to_width(const QString& text, int width);
 
-bool text_less(QStringView left, QStringView right);
-
 /// In ascending order, each text once.
 QStringList sorted_distinct(QStringList texts);
 
