@@ -14,8 +14,10 @@ close           tuqu.ico
 desktop         beijing1.jpg
 disk            baocun.gif
 edit            bianji.gif
+exclamation     exclamation.ico
 folder          folder.ico
 gear            shezhi.ico
+information     information.ico
 items           xingmu.gif
 items-remove    xiangmu1.ico
 key             mima.gif
