@@ -24,12 +24,14 @@ key             mima.gif
 korvel          zhutu.ico
 manual          banzhu.gif
 money           fafang.gif
+next            next.ico
 padlock         suoma.ico
 page            page.ico
 page-search     liulan.ico
 person-edit     face03.ico
 person-remove   tubiao1.ico
 person-star     rygli.ico
+previous        previous.ico
 printer         dayin.gif dayin.ico
 question        help.ico
 search          chazhao.gif

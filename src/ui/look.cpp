@@ -23,7 +23,7 @@ constexpr auto style_sheet = R"(
     QTreeView::item, QListView::item { min-height: 22px; }
 )";
 
-/// Fusion, with our own drawings for the icons of message boxes.
+/// Fusion, with our own drawings for the icons of message boxes and the arrows of the calendar.
 class Look : public QProxyStyle {
 public:
     Look() : QProxyStyle("Fusion") {}
@@ -33,7 +33,9 @@ public:
         static const QHash<StandardPixmap, QString> drawn{{SP_MessageBoxInformation, "information.ico"},
                                                           {SP_MessageBoxWarning, "exclamation.ico"},
                                                           {SP_MessageBoxQuestion, "help.ico"},
-                                                          {SP_MessageBoxCritical, "tuqu.ico"}};
+                                                          {SP_MessageBoxCritical, "tuqu.ico"},
+                                                          {SP_ArrowLeft, "previous.ico"},
+                                                          {SP_ArrowRight, "next.ico"}};
         if (const auto found = drawn.constFind(icon); found != drawn.cend()) {
             if (const QIcon own = picture(*found); !own.availableSizes().isEmpty())
                 return own;
