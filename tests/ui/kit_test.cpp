@@ -200,5 +200,20 @@ TEST_F(Kit, QuittingRunsTheClosingStepsButAFatalErrorDoesNot)
     EXPECT_EQ(closings, 1);
 }
 
+TEST(NarrowList, ShowsAllItsColumnsAndEveryFigureWhole)
+{
+    Grid list("List1", Grid::list);
+    list.setFixedSize(240, 200);
+    Table table({Column::text("姓名", 40), Column::text("员工编号", 10), Column::number("实发工资", 16, 2)});
+    append_lines(table, "姓名|员工编号|实发工资",
+                 {"阿卜杜热西提·买买提·艾力|00001|10002833.99", "李伟|00002|1.00"});
+    list.show_table(table);
+    list.show();
+    settle();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list.columnWidth(1), list.fontMetrics().horizontalAdvance("00001"));
+    EXPECT_GT(list.columnWidth(2), list.fontMetrics().horizontalAdvance("10002833.99"));
+}
+
 } // namespace
 } // namespace korvel
