@@ -254,8 +254,9 @@ void Grid::fit_columns()
 
 void Grid::narrow_texts(std::vector<int>& widths, int overflow) const
 {
-    // A list shows all of its columns: long texts give up the room, each as far as it is longer than a
-    // few characters. Figures are never narrowed.
+    // A list shows all of its columns where its long texts can give up the room, each as far as it is
+    // longer than a few characters. Figures are never narrowed, and a list that scrolls all the same
+    // keeps its texts whole.
     std::vector<int> spare(widths.size());
     for (std::size_t section = 0; section < widths.size(); ++section) {
         const int index = static_cast<int>(section);
@@ -263,11 +264,10 @@ void Grid::narrow_texts(std::vector<int>& widths, int overflow) const
             spare[section] = std::max(widths[section] - needed_width(index, least_text), 0);
     }
     const int total = std::reduce(spare.begin(), spare.end());
-    if (total == 0)
+    if (total < overflow)
         return;
-    const int taken = std::min(overflow, total);
     for (std::size_t section = 0; section < widths.size(); ++section)
-        widths[section] -= (taken * spare[section] + total - 1) / total;
+        widths[section] -= (overflow * spare[section] + total - 1) / total;
 }
 
 int Grid::locked_width() const
