@@ -213,6 +213,19 @@ TEST(NarrowList, ShowsAllItsColumnsAndEveryFigureWhole)
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(list.columnWidth(1), list.fontMetrics().horizontalAdvance("00001"));
     EXPECT_GT(list.columnWidth(2), list.fontMetrics().horizontalAdvance("10002833.99"));
+
+    // Where the figures alone are wider than the list, it scrolls and its texts stay whole.
+    Table wide({Column::text("员工类别", 20)});
+    QStringList header{"员工类别"};
+    for (int column = 1; column <= 8; ++column) {
+        wide.add_column(Column::number(QString("标准%1").arg(column), 7, 2));
+        header << QString("标准%1").arg(column);
+    }
+    append_lines(wide, header.join(u'|'), {"一线工作人员|" + QStringList(8, "150.00").join(u'|')});
+    list.show_table(wide);
+    settle();
+    EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list.columnWidth(0), list.fontMetrics().horizontalAdvance("一线工作人员"));
 }
 
 } // namespace
