@@ -14,20 +14,24 @@ close           tuqu.ico
 desktop         beijing1.jpg
 disk            baocun.gif
 edit            bianji.gif
+exclamation     exclamation.ico
 folder          folder.ico
 gear            shezhi.ico
+information     information.ico
 items           xingmu.gif
 items-remove    xiangmu1.ico
 key             mima.gif
 korvel          zhutu.ico
 manual          banzhu.gif
 money           fafang.gif
+next            next.ico
 padlock         suoma.ico
 page            page.ico
 page-search     liulan.ico
 person-edit     face03.ico
 person-remove   tubiao1.ico
 person-star     rygli.ico
+previous        previous.ico
 printer         dayin.gif dayin.ico
 question        help.ico
 search          chazhao.gif

@@ -26,7 +26,7 @@ kq_jcsjsd::kq_jcsjsd(const Context& context) : Window(context, "kq_jcsjsd", "考
     for (const RuleSentence& sentence : rule_sentences())
         lines.push_back({sentence.before, lay_out(sentence)});
     save_ = button({{}, "保存", "将资料保存到系统中", "baocun.gif"}, [this] { save(); });
-    erase_ = button({{}, "删除", "将系统保存的资料删除"}, [this] { erase(); });
+    erase_ = button({{}, "删除", "将系统保存的资料删除", "xiangmu1.ico"}, [this] { erase(); });
     print_ = button({{}, "打印", "打印本页资料", "dayin.ico"}, [this] { print(); });
     make_compact(*rules_);
 

@@ -24,7 +24,7 @@ jx_jcqlsd::jx_jcqlsd(const Context& context) : Window(context, "jx_jcqlsd", "绩
                            [this] { offer_posts(posts_toggle_->isChecked()); });
     posts_toggle_->setCheckable(true);
     save_ = button({{}, "保存", "将资料保存到系统中", "baocun.gif"}, [this] { save(); });
-    erase_ = button({{}, "删除", "将系统中的资料删除"}, [this] { erase(); });
+    erase_ = button({{}, "删除", "将系统中的资料删除", "xiangmu1.ico"}, [this] { erase(); });
     print_ = button({{}, "打印", "打印本页资料", "dayin.ico"}, [this] { print(); });
 
     QLayout* inputs = vbox({hbox({"岗位名称：", grow(name_), posts_toggle_}),

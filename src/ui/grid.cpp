@@ -17,6 +17,8 @@ constexpr int header_height = 22;
 constexpr int cell_padding = 16;
 constexpr int room_to_type = 100;
 constexpr int widest_text_column = 320;
+/// What a text column of a list keeps when room is short.
+const QString least_text(4, u'国');
 
 } // namespace
 
@@ -237,13 +239,35 @@ int Grid::needed_width(int section, const QString& text) const
 void Grid::fit_columns()
 {
     const int count = static_cast<int>(needed_widths_.size());
-    int spare = std::max(viewport()->width() - std::reduce(needed_widths_.begin(), needed_widths_.end()), 0);
+    std::vector<int> widths = needed_widths_;
+    const int overflow = std::reduce(widths.begin(), widths.end()) - viewport()->width();
+    if (look_ == list && overflow > 0)
+        narrow_texts(widths, overflow);
+    int spare = std::max(viewport()->width() - std::reduce(widths.begin(), widths.end()), 0);
     for (int section = 0; section < count; ++section) {
         const int share = spare / (count - section);
-        setColumnWidth(section, needed_widths_[section] + share);
+        setColumnWidth(section, widths[section] + share);
         spare -= share;
     }
     place_locked_view();
+}
+
+void Grid::narrow_texts(std::vector<int>& widths, int overflow) const
+{
+    // A list shows all of its columns where its long texts can give up the room, each as far as it is
+    // longer than a few characters. Figures are never narrowed, and a list that scrolls all the same
+    // keeps its texts whole.
+    std::vector<int> spare(widths.size());
+    for (std::size_t section = 0; section < widths.size(); ++section) {
+        const int index = static_cast<int>(section);
+        if (!model_->table_column(index).is_number() && !model_->is_tick_box(index))
+            spare[section] = std::max(widths[section] - needed_width(index, least_text), 0);
+    }
+    const int total = std::reduce(spare.begin(), spare.end());
+    if (total < overflow)
+        return;
+    for (std::size_t section = 0; section < widths.size(); ++section)
+        widths[section] -= (overflow * spare[section] + total - 1) / total;
 }
 
 int Grid::locked_width() const

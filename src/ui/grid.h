@@ -62,6 +62,7 @@ private:
     void move_on();
     int needed_width(int section, const QString& text) const;
     void fit_columns();
+    void narrow_texts(std::vector<int>& widths, int overflow) const;
     int locked_width() const;
     void place_locked_view();
 

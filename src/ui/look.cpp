@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace korvel {
@@ -21,6 +22,35 @@ constexpr auto style_sheet = R"(
     QTabBar::tab:!selected { font-weight: normal; }
     QTreeView::item, QListView::item { min-height: 22px; }
 )";
+
+/// Fusion, with our own drawings for the icons of message boxes and the arrows of the calendar.
+class Look : public QProxyStyle {
+public:
+    Look() : QProxyStyle("Fusion") {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        static const QHash<StandardPixmap, QString> drawn{{SP_MessageBoxInformation, "information.ico"},
+                                                          {SP_MessageBoxWarning, "exclamation.ico"},
+                                                          {SP_MessageBoxQuestion, "help.ico"},
+                                                          {SP_MessageBoxCritical, "tuqu.ico"},
+                                                          {SP_ArrowLeft, "previous.ico"},
+                                                          {SP_ArrowRight, "next.ico"}};
+        if (const auto found = drawn.constFind(icon); found != drawn.cend()) {
+            if (const QIcon own = picture(*found); !own.availableSizes().isEmpty())
+                return own;
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // As large as the style's own icons were, so that a message keeps to one line where it can.
+        constexpr int message_icon = 32;
+        return metric == PM_MessageBoxIconSize ? message_icon
+                                               : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 QPalette palette()
 {
@@ -45,7 +75,7 @@ void install_look()
     font.setFamilies({"Microsoft YaHei UI", "Noto Sans CJK SC"});
     font.setPixelSize(13);
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Look);
     QApplication::setFont(font);
     QApplication::setPalette(palette());
     qApp->setStyleSheet(style_sheet);

@@ -200,5 +200,33 @@ TEST_F(Kit, QuittingRunsTheClosingStepsButAFatalErrorDoesNot)
     EXPECT_EQ(closings, 1);
 }
 
+TEST(NarrowList, ShowsAllItsColumnsAndEveryFigureWhole)
+{
+    Grid list("List1", Grid::list);
+    list.setFixedSize(240, 200);
+    Table table({Column::text("姓名", 40), Column::text("员工编号", 10), Column::number("实发工资", 16, 2)});
+    append_lines(table, "姓名|员工编号|实发工资",
+                 {"阿卜杜热西提·买买提·艾力|00001|10002833.99", "李伟|00002|1.00"});
+    list.show_table(table);
+    list.show();
+    settle();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list.columnWidth(1), list.fontMetrics().horizontalAdvance("00001"));
+    EXPECT_GT(list.columnWidth(2), list.fontMetrics().horizontalAdvance("10002833.99"));
+
+    // Where the figures alone are wider than the list, it scrolls and its texts stay whole.
+    Table wide({Column::text("员工类别", 20)});
+    QStringList header{"员工类别"};
+    for (int column = 1; column <= 8; ++column) {
+        wide.add_column(Column::number(QString("标准%1").arg(column), 7, 2));
+        header << QString("标准%1").arg(column);
+    }
+    append_lines(wide, header.join(u'|'), {"一线工作人员|" + QStringList(8, "150.00").join(u'|')});
+    list.show_table(wide);
+    settle();
+    EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list.columnWidth(0), list.fontMetrics().horizontalAdvance("一线工作人员"));
+}
+
 } // namespace
 } // namespace korvel
