@@ -37,18 +37,20 @@ private:
 
 /// The manager's own row already holds the sales of his staff as they were listed, so those count twice.
 /// Agreed rates of commission rest on that.
-Achievement with_staff(Achievement achieved, const Staff& staff, const Staff& previous_staff)
+Achievement with_staff(Achievement achieved, const AchievementReader& read, const Staff& staff,
+                       const Staff& previous_staff)
 {
     for (const ConstRow member : staff) {
-        achieved.customers += member.number(col::jx::customer_count);
-        achieved.sales += sales_figure(member);
+        achieved.customers += read.customers(member);
+        achieved.sales += read.sales(member);
     }
     for (const ConstRow member : previous_staff)
-        achieved.previous_sales += sales_figure(member);
+        achieved.previous_sales += read.previous_sales(member);
     return achieved;
 }
 
-QString managed_staff_memo(const Month& month, const Staff& staff, Field post, Field category)
+QString managed_staff_memo(const Month& month, const AchievementReader& read, const Staff& staff, Field post,
+                           Field category)
 {
     QStringList lines;
     for (const ConstRow member : staff) {
@@ -58,7 +60,7 @@ QString managed_staff_memo(const Month& month, const Staff& staff, Field post, F
         const auto salary = month.salary.first(employee);
         const QString category_text = salary ? salary->text(category) : QString();
         lines << jx_memo_line(
-            {{key.name, key.number, category_text, performance.text(post)}, sales_figure(performance)});
+            {{key.name, key.number, category_text, performance.text(post)}, read.sales(performance)});
     }
     return lines.join(u'\n');
 }
@@ -77,6 +79,7 @@ void apply_rules(Month& month)
     const Field base_pay = table.index_of(jx::base_pay);
     const Field commission = table.index_of(jx::commission);
     const Field pay = table.index_of(jx::pay);
+    const AchievementReader read(table, month.previous_performance.table());
 
     for (const ConstRow each : table) {
         const QString post = each.text(post_field).trimmed();
@@ -87,10 +90,10 @@ void apply_rules(Month& month)
         const EmployeeKey& key = month.performance.key(each);
         const auto rows = month.performance.all(employee);
         const Staff staff = current.staff_of(key, post);
-        const Achievement own = Achievement::of(rows.front(), month.previous_performance.first(employee));
+        const Achievement own = read.of(rows.front(), month.previous_performance.first(employee));
         const PerformancePay earned =
-            performance_pay(*rule, with_staff(own, staff, previous.staff_of(key, post)));
-        const QString memo = managed_staff_memo(month, staff, post_field, category);
+            performance_pay(*rule, with_staff(own, read, staff, previous.staff_of(key, post)));
+        const QString memo = managed_staff_memo(month, read, staff, post_field, category);
         for (const Row row : rows) {
             row.set(memo_field, memo);
             row.set(base_pay, earned.base_pay);
