@@ -17,22 +17,30 @@ public:
             if (!is_superior_column(column))
                 continue;
             const Field link = performance.index_of(column.name);
+            QHash<QString, Staff>& staff = staff_[column.name.toUpper()];
             for (const ConstRow row : performance) {
                 if (const QString manager = row.text(link).trimmed(); !manager.isEmpty())
-                    staff_[manager][column.name.toUpper()] << row;
+                    staff[manager] << row;
             }
         }
     }
 
-    /// A manager's staff are found only through the column of his own post.
-    Staff staff_of(const EmployeeKey& manager, const QString& post) const
+    /// A manager's staff are found only through the column of his own post, given by its `superior_column`
+    /// name.
+    Staff staff_of(const QString& manager, const QString& link) const
     {
-        const auto found = staff_.constFind(superior_key(manager));
-        return found == staff_.cend() ? Staff() : found->value(superior_column(post).name);
+        const auto found = staff_.constFind(link);
+        return found == staff_.cend() ? Staff() : found->value(manager);
     }
 
 private:
-    QHash<QString, QHash<QString, Staff>> staff_; ///< by superior key, then by column
+    QHash<QString, QHash<QString, Staff>> staff_; ///< by column, then by superior key
+};
+
+/// A post's rule, and the column through which its holders name their staff.
+struct PostRule {
+    PerformanceRule rule;
+    QString link;
 };
 
 /// The manager's own row already holds the sales of his staff as they were listed, so those count twice.
@@ -69,7 +77,9 @@ QString managed_staff_memo(const Month& month, const AchievementReader& read, co
 void apply_rules(Month& month)
 {
     namespace jx = col::jx;
-    const auto rules = rules_by_post(month.performance_rules);
+    QHash<QString, PostRule> rules;
+    for (const auto& [post, rule] : rules_by_post(month.performance_rules).asKeyValueRange())
+        rules.insert(post, {rule, superior_column(post).name});
     const Table& table = month.performance.table();
     const Hierarchy current(table);
     const Hierarchy previous(month.previous_performance.table());
@@ -87,12 +97,12 @@ void apply_rules(Month& month)
         if (rule == rules.cend())
             continue;
         const Employee employee = month.performance.employee(each);
-        const EmployeeKey& key = month.performance.key(each);
+        const QString manager = superior_key(month.performance.key(each));
         const auto rows = month.performance.all(employee);
-        const Staff staff = current.staff_of(key, post);
+        const Staff staff = current.staff_of(manager, rule->link);
         const Achievement own = read.of(rows.front(), month.previous_performance.first(employee));
         const PerformancePay earned =
-            performance_pay(*rule, with_staff(own, read, staff, previous.staff_of(key, post)));
+            performance_pay(rule->rule, with_staff(own, read, staff, previous.staff_of(manager, rule->link)));
         const QString memo = managed_staff_memo(month, read, staff, post_field, category);
         for (const Row row : rows) {
             row.set(memo_field, memo);
