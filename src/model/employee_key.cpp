@@ -7,7 +7,7 @@ namespace korvel {
 
 EmployeeKey EmployeeKey::of(ConstRow row)
 {
-    return {row.text(col::name).trimmed(), row.text(col::number).trimmed()};
+    return KeyReader(row.table())(row);
 }
 
 EmployeeKey EmployeeKey::typed(const QString& name, const QString& number)
@@ -25,6 +25,13 @@ void EmployeeKey::write_to(Row row) const
 size_t qHash(const EmployeeKey& key, size_t seed)
 {
     return qHashMulti(seed, key.name, key.number);
+}
+
+KeyReader::KeyReader(const Table& table) : name_(table.field(col::name)), number_(table.field(col::number)) {}
+
+EmployeeKey KeyReader::operator()(ConstRow row) const
+{
+    return {row.text(name_).trimmed(), row.text(number_).trimmed()};
 }
 
 Filter of_employee(const EmployeeKey& key)

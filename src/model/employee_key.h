@@ -30,6 +30,17 @@ struct EmployeeKey {
 
 size_t qHash(const EmployeeKey& key, size_t seed = 0);
 
+/// `EmployeeKey::of` for the rows of one table, whose columns it finds once.
+class KeyReader {
+public:
+    explicit KeyReader(const Table& table);
+    EmployeeKey operator()(ConstRow row) const;
+
+private:
+    Field name_;
+    Field number_;
+};
+
 Filter of_employee(const EmployeeKey& key);
 
 /// Finds the rows of an employee without a scan. It holds until rows of the table are moved or removed.

@@ -58,7 +58,12 @@ Table read_memo(const QString& memo, const Columns& text_columns)
 
 Decimal sales_figure(ConstRow performance)
 {
-    return performance.number(col::jx::staff_sales) + performance.number(col::jx::own_sales);
+    return SalesReader(performance.table())(performance);
+}
+
+SalesReader::SalesReader(const Table& performance)
+    : staff_sales_(performance.field(col::jx::staff_sales)), own_sales_(performance.field(col::jx::own_sales))
+{
 }
 
 Column superior_column(const QString& post_category)

@@ -10,6 +10,20 @@ namespace korvel {
 /// An employee's sales: his own and those of his staff as they were listed.
 Decimal sales_figure(ConstRow performance);
 
+/// `sales_figure` for the rows of one table, whose columns it finds once.
+class SalesReader {
+public:
+    explicit SalesReader(const Table& performance);
+    Decimal operator()(ConstRow performance) const
+    {
+        return performance.number(staff_sales_) + performance.number(own_sales_);
+    }
+
+private:
+    Field staff_sales_;
+    Field own_sales_;
+};
+
 /// The column that names an employee's manager in a post category. Not every category gives a valid
 /// column name.
 Column superior_column(const QString& post_category);

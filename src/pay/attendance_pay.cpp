@@ -32,7 +32,7 @@ using Rules = QHash<QString, AttendanceRule>;
 
 /// The columns that the programs read and write, found once for all rows.
 struct AttendanceFields {
-    explicit AttendanceFields(const Table& attendance, const Table& salary)
+    AttendanceFields(const Table& attendance, const Table& salary, const Table& staff)
         : category(attendance.index_of(col::category)),
           overtime_pay(attendance.index_of(kq::overtime_pay)),
           overtime_hours(attendance.index_of(kq::overtime_hours)),
@@ -46,7 +46,10 @@ struct AttendanceFields {
           attendance_days(attendance.index_of(col::attendance_days)),
           salary_gross_pay(salary.index_of(col::gross_pay)),
           salary_overtime_pay(salary.index_of(col::overtime_pay)),
-          salary_attendance_deduction(salary.index_of(col::attendance_deduction))
+          salary_attendance_deduction(salary.index_of(col::attendance_deduction)),
+          salary_attendance_days(salary.field(col::attendance_days)),
+          salary_daily_rate(salary.field(col::daily_rate)),
+          staff_daily_rate(staff.field(col::daily_rate))
     {
     }
 
@@ -64,6 +67,9 @@ struct AttendanceFields {
     Field salary_gross_pay;
     Field salary_overtime_pay;
     Field salary_attendance_deduction;
+    Field salary_attendance_days;
+    Field salary_daily_rate;
+    Field staff_daily_rate;
 };
 
 AttendanceRule read_rule(ConstRow row, const Month& month)
@@ -155,7 +161,7 @@ void copy_to_salary(Month& month, Employee employee, ConstRow attendance, const 
         row.set(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
         row.set(fields.salary_attendance_deduction, attendance.number(fields.deduction));
         if (month.on.sfycqtsjl1)
-            row.set(col::attendance_days, attendance.number(fields.attendance_days));
+            row.set(fields.salary_attendance_days, attendance.number(fields.attendance_days));
     }
 }
 
@@ -164,9 +170,9 @@ void set_daily_rate(Month& month, Employee employee, const AttendanceRule& rule,
 {
     const Decimal rate = rounded(rate_per(rule.full_days, month.salary.first(employee), fields), 2);
     for (const Row row : month.salary.all(employee))
-        row.set(col::daily_rate, rate);
+        row.set(fields.salary_daily_rate, rate);
     for (const Row row : month.staff.all(employee))
-        row.set(col::daily_rate, rate);
+        row.set(fields.staff_daily_rate, rate);
 }
 
 } // namespace
@@ -175,7 +181,7 @@ void kq_gzzljs1(Month& month)
 {
     if (month.attendance.table().empty())
         return;
-    const AttendanceFields fields(month.attendance.table(), month.salary.table());
+    const AttendanceFields fields(month.attendance.table(), month.salary.table(), month.staff.table());
     const Rules rules = rules_by_category(month);
     // Visits the rows that name an employee, each with its rule or with null.
     const auto for_each_employee = [&](const auto& step) {

@@ -4,12 +4,15 @@
 
 namespace korvel {
 
-Employee EmployeeRegister::add(const EmployeeKey& key)
+Employee EmployeeRegister::add(const EmployeeKey& key, Employee likely)
 {
+    if (const auto number = static_cast<std::size_t>(likely); number < keys_.size() && keys_[number] == key)
+        return likely;
     if (const auto known = numbers_.constFind(key); known != numbers_.cend())
         return *known;
-    const Employee added{static_cast<int>(numbers_.size())};
+    const Employee added{static_cast<int>(keys_.size())};
     numbers_.insert(key, added);
+    keys_.push_back(key);
     return added;
 }
 
@@ -26,18 +29,22 @@ EmployeeRows::EmployeeRows(Table rows) : EmployeeRows(std::move(rows), std::make
 EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees)
     : rows_(std::move(rows)), loaded_(rows_), register_(std::move(employees))
 {
-    const Field name = rows_.empty() ? Field(0) : rows_.index_of(col::name);
-    const Field number = rows_.empty() ? Field(0) : rows_.index_of(col::number);
-    keys_.reserve(rows_.size());
+    if (rows_.empty())
+        return;
+    const KeyReader key_of(rows_);
+    register_->reserve(rows_.size());
     employees_of_rows_.reserve(rows_.size());
     std::vector<int> counts;
+    Employee likely{0};
     for (const ConstRow row : std::as_const(rows_)) {
-        const EmployeeKey& key = keys_.emplace_back(row.text(name).trimmed(), row.text(number).trimmed());
-        const auto employee = static_cast<std::size_t>(employees_of_rows_.emplace_back(register_->add(key)));
-        if (employee >= counts.size())
-            counts.resize(employee + 1);
-        if (counts[employee]++ == 0)
-            employees_.push_back(Employee(employee));
+        const Employee employee = register_->add(key_of(row), likely);
+        employees_of_rows_.push_back(employee);
+        likely = Employee(static_cast<int>(employee) + 1);
+        const auto counted = static_cast<std::size_t>(employee);
+        if (counted >= counts.size())
+            counts.resize(counted + 1);
+        if (counts[counted]++ == 0)
+            employees_.push_back(employee);
     }
 
     // Counted out, then filled in physical order.

@@ -4,6 +4,7 @@
 #include "model/salary_month.h"
 #include "model/settings.h"
 
+#include <deque>
 #include <memory>
 #include <ranges>
 
@@ -16,12 +17,18 @@ enum class Employee : int {};
 /// the rows of another by that number, without hashing and comparing names.
 class EmployeeRegister {
 public:
-    /// The employee's number, which is new for a key not seen before.
-    Employee add(const EmployeeKey& key);
+    /// The employee's number, which is new for a key not seen before. The tables of a month mostly list the
+    /// same employees in the same order, so the number that would follow is tried first.
+    Employee add(const EmployeeKey& key, Employee likely);
     std::optional<Employee> find(const EmployeeKey& key) const;
+    /// Makes room for so many employees in all.
+    void reserve(int employees) { numbers_.reserve(employees); }
+    /// It stays where it is while others are added.
+    const EmployeeKey& key(Employee employee) const { return keys_[static_cast<std::size_t>(employee)]; }
 
 private:
     QHash<EmployeeKey, Employee> numbers_;
+    std::deque<EmployeeKey> keys_;
 };
 
 /// Rows that are found by employee. Should a key occur twice, its first row is read and all are written.
@@ -34,7 +41,7 @@ public:
     const Table& table() const { return rows_; }
     /// For a step between programs that changes values in place. It must not add, remove or move rows.
     Table& changeable_table() { return rows_; }
-    const EmployeeKey& key(ConstRow row) const { return keys_[row.index()]; }
+    const EmployeeKey& key(ConstRow row) const { return register_->key(employee(row)); }
     Employee employee(ConstRow row) const { return employees_of_rows_[row.index()]; }
     /// Each employee once, in the order of his first row.
     const std::vector<Employee>& employees() const { return employees_; }
@@ -64,7 +71,6 @@ private:
     Table rows_;
     Table loaded_;
     std::shared_ptr<EmployeeRegister> register_;
-    std::vector<EmployeeKey> keys_;
     std::vector<Employee> employees_of_rows_;
     std::vector<Employee> employees_;
     /// The indexes of each employee's rows lie in `grouped_rows_` from `group_starts_[employee]` on.

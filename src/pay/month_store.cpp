@@ -58,9 +58,11 @@ QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const 
         // Only an employee's first row of a month counts.
         QHash<EmployeeKey, qint64> unseen = open;
         const Table rows = database.load(tables::jx_gzzk, in_month(text), sales_columns);
+        const KeyReader key_of(rows);
+        const SalesReader sales_of(rows);
         for (const ConstRow row : rows) {
-            const EmployeeKey key = EmployeeKey::of(row);
-            if (unseen.remove(key) && !sales_figure(row).is_zero()) {
+            const EmployeeKey key = key_of(row);
+            if (unseen.remove(key) && !sales_of(row).is_zero()) {
                 last_sales.insert(key, earlier);
                 open.remove(key);
             }

@@ -17,38 +17,48 @@ public:
             if (!is_superior_column(column))
                 continue;
             const Field link = performance.index_of(column.name);
+            QHash<QString, Staff>& staff = staff_[column.name.toUpper()];
             for (const ConstRow row : performance) {
                 if (const QString manager = row.text(link).trimmed(); !manager.isEmpty())
-                    staff_[manager][column.name.toUpper()] << row;
+                    staff[manager] << row;
             }
         }
     }
 
-    /// A manager's staff are found only through the column of his own post.
-    Staff staff_of(const EmployeeKey& manager, const QString& post) const
+    /// A manager's staff are found only through the column of his own post, given by its `superior_column`
+    /// name.
+    Staff staff_of(const QString& manager, const QString& link) const
     {
-        const auto found = staff_.constFind(superior_key(manager));
-        return found == staff_.cend() ? Staff() : found->value(superior_column(post).name);
+        const auto found = staff_.constFind(link);
+        return found == staff_.cend() ? Staff() : found->value(manager);
     }
 
 private:
-    QHash<QString, QHash<QString, Staff>> staff_; ///< by superior key, then by column
+    QHash<QString, QHash<QString, Staff>> staff_; ///< by column, then by superior key
+};
+
+/// A post's rule, and the column through which its holders name their staff.
+struct PostRule {
+    PerformanceRule rule;
+    QString link;
 };
 
 /// The manager's own row already holds the sales of his staff as they were listed, so those count twice.
 /// Agreed rates of commission rest on that.
-Achievement with_staff(Achievement achieved, const Staff& staff, const Staff& previous_staff)
+Achievement with_staff(Achievement achieved, const AchievementReader& read, const Staff& staff,
+                       const Staff& previous_staff)
 {
     for (const ConstRow member : staff) {
-        achieved.customers += member.number(col::jx::customer_count);
-        achieved.sales += sales_figure(member);
+        achieved.customers += read.customers(member);
+        achieved.sales += read.sales(member);
     }
     for (const ConstRow member : previous_staff)
-        achieved.previous_sales += sales_figure(member);
+        achieved.previous_sales += read.previous_sales(member);
     return achieved;
 }
 
-QString managed_staff_memo(const Month& month, const Staff& staff, Field post, Field category)
+QString managed_staff_memo(const Month& month, const AchievementReader& read, const Staff& staff, Field post,
+                           Field category)
 {
     QStringList lines;
     for (const ConstRow member : staff) {
@@ -58,7 +68,7 @@ QString managed_staff_memo(const Month& month, const Staff& staff, Field post, F
         const auto salary = month.salary.first(employee);
         const QString category_text = salary ? salary->text(category) : QString();
         lines << jx_memo_line(
-            {{key.name, key.number, category_text, performance.text(post)}, sales_figure(performance)});
+            {{key.name, key.number, category_text, performance.text(post)}, read.sales(performance)});
     }
     return lines.join(u'\n');
 }
@@ -67,7 +77,9 @@ QString managed_staff_memo(const Month& month, const Staff& staff, Field post, F
 void apply_rules(Month& month)
 {
     namespace jx = col::jx;
-    const auto rules = rules_by_post(month.performance_rules);
+    QHash<QString, PostRule> rules;
+    for (const auto& [post, rule] : rules_by_post(month.performance_rules).asKeyValueRange())
+        rules.insert(post, {rule, superior_column(post).name});
     const Table& table = month.performance.table();
     const Hierarchy current(table);
     const Hierarchy previous(month.previous_performance.table());
@@ -77,6 +89,7 @@ void apply_rules(Month& month)
     const Field base_pay = table.index_of(jx::base_pay);
     const Field commission = table.index_of(jx::commission);
     const Field pay = table.index_of(jx::pay);
+    const AchievementReader read(table, month.previous_performance.table());
 
     for (const ConstRow each : table) {
         const QString post = each.text(post_field).trimmed();
@@ -84,13 +97,13 @@ void apply_rules(Month& month)
         if (rule == rules.cend())
             continue;
         const Employee employee = month.performance.employee(each);
-        const EmployeeKey& key = month.performance.key(each);
+        const QString manager = superior_key(month.performance.key(each));
         const auto rows = month.performance.all(employee);
-        const Staff staff = current.staff_of(key, post);
-        const Achievement own = Achievement::of(rows.front(), month.previous_performance.first(employee));
+        const Staff staff = current.staff_of(manager, rule->link);
+        const Achievement own = read.of(rows.front(), month.previous_performance.first(employee));
         const PerformancePay earned =
-            performance_pay(*rule, with_staff(own, staff, previous.staff_of(key, post)));
-        const QString memo = managed_staff_memo(month, staff, post_field, category);
+            performance_pay(rule->rule, with_staff(own, read, staff, previous.staff_of(manager, rule->link)));
+        const QString memo = managed_staff_memo(month, read, staff, post_field, category);
         for (const Row row : rows) {
             row.set(memo_field, memo);
             row.set(base_pay, earned.base_pay);

@@ -64,9 +64,21 @@ QHash<QString, PerformanceRule> rules_by_post(const Table& jx_jcsj)
 
 Achievement Achievement::of(std::optional<ConstRow> current, std::optional<ConstRow> previous)
 {
-    return {.customers = current ? current->number(col::jx::customer_count) : 0,
-            .sales = current ? sales_figure(*current) : 0,
-            .previous_sales = previous ? sales_figure(*previous) : 0};
+    static const Table none;
+    return AchievementReader(current ? current->table() : none, previous ? previous->table() : none)
+        .of(current, previous);
+}
+
+AchievementReader::AchievementReader(const Table& current, const Table& previous)
+    : customers_(current.field(col::jx::customer_count)), sales_(current), previous_sales_(previous)
+{
+}
+
+Achievement AchievementReader::of(std::optional<ConstRow> current, std::optional<ConstRow> previous) const
+{
+    return {.customers = current ? customers(*current) : 0,
+            .sales = current ? sales(*current) : 0,
+            .previous_sales = previous ? previous_sales(*previous) : 0};
 }
 
 PerformancePay performance_pay(const PerformanceRule& rule, const Achievement& achieved)

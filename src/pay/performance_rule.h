@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tables/table.h"
+#include "model/performance.h"
 
 namespace korvel {
 
@@ -34,6 +34,25 @@ struct Achievement {
 
     /// The employee's own figures, from his performance rows of this and the previous month.
     static Achievement of(std::optional<ConstRow> current, std::optional<ConstRow> previous);
+};
+
+/// Reads what rules count from the performance rows of a month and of the month before, with the columns of
+/// both tables found once.
+class AchievementReader {
+public:
+    AchievementReader(const Table& current, const Table& previous);
+
+    Decimal customers(ConstRow current) const { return current.number(customers_); }
+    Decimal sales(ConstRow current) const { return sales_(current); }
+    Decimal previous_sales(ConstRow previous) const { return previous_sales_(previous); }
+
+    /// As `Achievement::of`.
+    Achievement of(std::optional<ConstRow> current, std::optional<ConstRow> previous) const;
+
+private:
+    Field customers_;
+    SalesReader sales_;
+    SalesReader previous_sales_;
 };
 
 struct PerformancePay {

@@ -13,12 +13,13 @@ QHash<EmployeeKey, qint64> idle_employees(const Month& month)
     if (rules.isEmpty() || table.empty())
         return idle;
     const Field post = table.index_of(col::post);
+    const SalesReader sales_of(table);
     for (const ConstRow row : table) {
         const qint64 months = rules.value(row.text(post).trimmed()).idle_months;
         if (months == 0)
             continue;
         // Of two rows with different posts, the stricter rule decides.
-        if (sales_figure(*month.performance.first(month.performance.employee(row))).is_zero()) {
+        if (sales_of(*month.performance.first(month.performance.employee(row))).is_zero()) {
             const EmployeeKey& key = month.performance.key(row);
             idle.insert(key, std::min(months, idle.value(key, months)));
         }

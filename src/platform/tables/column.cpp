@@ -23,8 +23,13 @@ bool Column::fits(Decimal number) const
 {
     if (number.decimals() > decimals)
         number = number.rounded(decimals);
-    const int digits = whole_digits() - (number.units() < 0 ? 1 : 0);
-    return digits > Decimal::max_decimals || qAbs(number.whole_part()) < power_of_ten(qMax(digits, 0));
+    const int digits = qMax(whole_digits() - (number.units() < 0 ? 1 : 0), 0);
+    if (digits + number.decimals() <= Decimal::max_decimals) {
+        // The units alone tell, without a division.
+        const qint64 limit = power_of_ten(digits + number.decimals());
+        return -limit < number.units() && number.units() < limit;
+    }
+    return digits > Decimal::max_decimals || qAbs(number.whole_part()) < power_of_ten(digits);
 }
 
 QString Column::fitted(const QString& text) const

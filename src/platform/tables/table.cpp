@@ -74,10 +74,8 @@ void sort_indexes(std::vector<int>& indexes, const QList<T>& keys, Qt::SortOrder
 
 } // namespace
 
-int Field::index_in(const Table& table) const
+int Field::index_by_name(const Table& table) const
 {
-    if (index_ >= 0 && index_ < table.column_count())
-        return index_;
     if (const auto index = table.find_column(name_))
         return *index;
     throw std::out_of_range("no column " + (index_ >= 0 ? std::to_string(index_) : name_.toStdString()));
@@ -96,13 +94,9 @@ QString ConstRow::text(const Field& field) const
     return display_text(value(index));
 }
 
-Decimal ConstRow::number(const Field& field) const
+void ConstRow::throw_not_a_number(const Column& column)
 {
-    const int index = table_->index_of(field);
-    const Column& column = table_->columns_[index];
-    if (!column.is_number())
-        throw std::invalid_argument("no number in column " + column.name.toStdString());
-    return Decimal::from_units(table_->cells_[index].numbers[index_], column.decimals);
+    throw std::invalid_argument("no number in column " + column.name.toStdString());
 }
 
 Value ConstRow::value(const Field& field) const
@@ -150,6 +144,12 @@ std::optional<int> Table::find_column(const QString& name) const
     if (found == column_indexes_.cend())
         found = column_indexes_.constFind({name.toUpper()});
     return found == column_indexes_.cend() ? std::nullopt : std::optional(*found);
+}
+
+Field Table::field(const QString& name) const
+{
+    const auto index = find_column(name);
+    return index ? Field(*index) : Field(name);
 }
 
 void Table::insert_column(int index, const Column& column)

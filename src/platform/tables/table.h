@@ -30,6 +30,8 @@ public:
     int index_in(const Table& table) const;
 
 private:
+    int index_by_name(const Table& table) const;
+
     QString name_;
     int index_ = -1;
 };
@@ -56,6 +58,8 @@ public:
     Decimal number_or_zero(const QString& name) const;
 
 private:
+    [[noreturn]] static void throw_not_a_number(const Column& column);
+
     const Table* table_;
     int index_;
 };
@@ -118,6 +122,9 @@ public:
     const Column& column(const Field& field) const { return columns_[index_of(field)]; }
     int index_of(const Field& field) const { return field.index_in(*this); }
     std::optional<int> find_column(const QString& name) const;
+    /// The column by its index, for loops over many rows. Should the table lack it, it is the name, which
+    /// throws when it is used.
+    Field field(const QString& name) const;
     bool has_column(const QString& name) const { return find_column(name).has_value(); }
 
     /// The new column is empty or 0 in every row.
@@ -218,5 +225,19 @@ private:
     QString stored_name_;
     QList<RowId> removed_;
 };
+
+inline int Field::index_in(const Table& table) const
+{
+    return index_ >= 0 && index_ < table.column_count() ? index_ : index_by_name(table);
+}
+
+inline Decimal ConstRow::number(const Field& field) const
+{
+    const int index = table_->index_of(field);
+    const Column& column = table_->columns_[index];
+    if (!column.is_number())
+        throw_not_a_number(column);
+    return Decimal::from_units(table_->cells_[index].numbers[index_], column.decimals);
+}
 
 } // namespace korvel
