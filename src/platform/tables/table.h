@@ -55,6 +55,9 @@ public:
     QString text_or_empty(const QString& name) const;
     Decimal number_or_zero(const QString& name) const;
 
+    /// Whether both rows hold equal values, column by column. Their tables must have the same columns.
+    bool same_values(ConstRow other) const;
+
 private:
     const Table* table_;
     int index_;
@@ -125,6 +128,7 @@ public:
     void insert_column(int index, const Column& column);
     void drop_column(const Field& field);
     void set_caption(const Field& field, const QString& caption);
+    void rename_column(const Field& field, const QString& name);
 
     int size() const { return static_cast<int>(states_.size()); }
     bool empty() const { return states_.isEmpty(); }
