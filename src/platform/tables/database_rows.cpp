@@ -138,13 +138,23 @@ void Database::save(Table& rows)
 
 void Database::append(const QString& table, const Table& rows)
 {
+    add(table, rows, Place::end);
+}
+
+void Database::prepend(const QString& table, const Table& rows)
+{
+    add(table, rows, Place::front);
+}
+
+void Database::add(const QString& table, const Table& rows, Place place)
+{
     const Columns stored = columns(table);
     Columns filled;
     for (const Column& column : rows.columns())
         filled << sql::find_column(stored, column.name);
     Table added = rows.projected(filled);
     added.stored_name_ = table;
-    save(added);
+    transaction([&] { insert_new(added, place); });
 }
 
 void Database::replace(const QString& table, const Table& rows)
@@ -209,6 +219,13 @@ qint64 Database::next_position(const QString& table) const
     return sql::integer_at(query, 0) + 1;
 }
 
+qint64 Database::first_position(const QString& table) const
+{
+    auto query = sql::prepare(*connection_, "SELECT min(_pos) FROM " + quoted(table));
+    query.executeStep();
+    return sql::integer_at(query, 0);
+}
+
 void Database::delete_removed(Table& rows)
 {
     auto statement =
@@ -247,17 +264,20 @@ void Database::update_changed(Table& rows)
     }
 }
 
-void Database::insert_new(Table& rows)
+void Database::insert_new(Table& rows, Place place)
 {
-    if (!rows.find([](ConstRow row) { return row.id() == 0; }))
+    const auto is_new = [](const Table::RowState& state) { return state.id == 0; };
+    const auto count = std::ranges::count_if(std::as_const(rows.states_), is_new);
+    if (count == 0)
         return;
     auto statement = sql::prepare(*connection_, QString("INSERT INTO %1 (_pos, %2) VALUES (?%3)")
                                                     .arg(quoted(rows.stored_name_),
                                                          sql::quoted_list(names_of(rows.columns())),
                                                          QString(", ?").repeated(rows.column_count())));
-    qint64 position = next_position(rows.stored_name_);
+    qint64 position =
+        place == Place::end ? next_position(rows.stored_name_) : first_position(rows.stored_name_) - count;
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.states_.at(row).id != 0)
+        if (!is_new(rows.states_.at(row)))
             continue;
         statement.bind(1, std::int64_t{position});
         for (int parameter = 2; const Table::Cells& cells : std::as_const(rows.cells_))
