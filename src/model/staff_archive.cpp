@@ -24,32 +24,18 @@ Columns archive_layout(Columns staff_columns)
 
 /// The staff under the archive's columns. They are matched by name, so that an item deleted from the staff
 /// table cannot shift the values after it into the wrong columns.
-Table archive_rows(const Table& staff, const Columns& archive_columns)
+Table archive_rows(Table staff, const Columns& archive_columns)
 {
-    Table rows = Table(archive_columns);
-    const Table renamed(archive_layout(staff.columns()));
-    std::vector<std::pair<int, int>> staff_to_archive;
-    for (int to = 0; to < rows.column_count(); ++to) {
-        if (const auto from = renamed.find_column(archive_columns[to].name))
-            staff_to_archive.emplace_back(*from, to);
-    }
-    for (const ConstRow employee : staff) {
-        const Row row = rows.append();
-        for (const auto& [from, to] : staff_to_archive)
-            row.set(to, employee.value(from));
-    }
-    return rows;
+    for (int column = 0; const Column& renamed : archive_layout(staff.columns()))
+        staff.rename_column(column++, renamed.name);
+    return staff.projected(archive_columns);
 }
 
 bool ends_with(const Table& archive, const Table& rows)
 {
     const int offset = archive.size() - rows.size();
     return offset >= 0 && std::ranges::all_of(rows, [&](ConstRow row) {
-               for (int column = 0; column < rows.column_count(); ++column) {
-                   if (row.value(column) != archive[offset + row.index()].value(column))
-                       return false;
-               }
-               return true;
+               return row.same_values(archive[offset + row.index()]);
            });
 }
 

@@ -34,7 +34,8 @@ void roll_over_month(Database& database, const QString& month)
         row.set_if_present(col::paid_on, QString());
         row.set_if_present(col::signature, QString());
     }
-    database.append(tables::korvelgz, rows);
+    // In front, where the re-sort puts a new latest month, which it then need not move.
+    database.prepend(tables::korvelgz, rows);
 }
 
 void carry_over_performance(Database& database, const QString& month)
@@ -42,7 +43,7 @@ void carry_over_performance(Database& database, const QString& month)
     const QStringList kept{col::month, col::number,       col::name,
                            col::post,  col::jx::base_pay, col::jx::commission};
     const QString source = latest_month(database, tables::jx_gzzk);
-    database.append(tables::jx_gzzk, carried_rows(database, tables::jx_gzzk, source, month, kept));
+    database.prepend(tables::jx_gzzk, carried_rows(database, tables::jx_gzzk, source, month, kept));
 }
 
 void roll_over_piece_rates(Database& database, SalaryMonth month)

@@ -21,13 +21,15 @@ Table merged_by(const Table& view, KeyOf key_of)
     QHash<std::invoke_result_t<KeyOf, ConstRow>, int> groups;
     std::vector<int> first_rows;
     std::vector<int> group_of_row;
+    group_of_row.reserve(view.size());
     for (const ConstRow row : view) {
         const auto key = key_of(row);
-        if (!groups.contains(key)) {
-            groups.insert(key, static_cast<int>(first_rows.size()));
+        auto group = groups.constFind(key);
+        if (group == groups.cend()) {
+            group = groups.insert(key, static_cast<int>(first_rows.size()));
             first_rows.push_back(row.index());
         }
-        group_of_row.push_back(groups.value(key));
+        group_of_row.push_back(*group);
     }
 
     Table merged = view.rows_at(first_rows);

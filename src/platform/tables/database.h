@@ -85,6 +85,8 @@ public:
     void save(Table& rows);
     /// Adds all rows at the end. The table must have each of their columns.
     void append(const QString& table, const Table& rows);
+    /// Likewise, in front of all others.
+    void prepend(const QString& table, const Table& rows);
     /// Creates the table anew with these columns and rows.
     void replace(const QString& table, const Table& rows);
     void erase(const QString& table, const Filter& filter = {});
@@ -114,9 +116,12 @@ private:
 
     void execute(const QString& sql);
     qint64 next_position(const QString& table) const;
+    qint64 first_position(const QString& table) const;
     void delete_removed(Table& rows);
     void update_changed(Table& rows);
-    void insert_new(Table& rows);
+    enum class Place { end, front };
+    void add(const QString& table, const Table& rows, Place place);
+    void insert_new(Table& rows, Place place = Place::end);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
 
     std::unique_ptr<SQLite::Database> connection_;

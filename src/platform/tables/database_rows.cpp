@@ -56,14 +56,21 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
     Table rows(wanted);
     rows.stored_name_ = table;
+    // This runs for every cell read, so the cells of each column are found once, before.
+    std::vector<QList<qint64>*> numbers;
+    std::vector<QList<QString>*> texts;
+    for (int column = 0; Table::Cells & cells : rows.cells_) {
+        const bool holds_numbers = Table::holds_numbers(wanted.at(column++));
+        numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
+        texts.push_back(holds_numbers ? nullptr : &cells.texts);
+    }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
-        for (int column = 0; Table::Cells & cells : rows.cells_) {
-            if (Table::holds_numbers(wanted.at(column)))
-                cells.numbers.append(results[column + 2].integer());
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            if (numbers[column])
+                numbers[column]->append(results[column + 2].integer());
             else
-                cells.texts.append(results[column + 2].text());
-            ++column;
+                texts[column]->append(results[column + 2].text());
         }
     });
 
@@ -138,13 +145,23 @@ void Database::save(Table& rows)
 
 void Database::append(const QString& table, const Table& rows)
 {
+    add(table, rows, Place::end);
+}
+
+void Database::prepend(const QString& table, const Table& rows)
+{
+    add(table, rows, Place::front);
+}
+
+void Database::add(const QString& table, const Table& rows, Place place)
+{
     const Columns stored = columns(table);
     Columns filled;
     for (const Column& column : rows.columns())
         filled << sql::find_column(stored, column.name);
     Table added = rows.projected(filled);
     added.stored_name_ = table;
-    save(added);
+    transaction([&] { insert_new(added, place); });
 }
 
 void Database::replace(const QString& table, const Table& rows)
@@ -209,6 +226,13 @@ qint64 Database::next_position(const QString& table) const
     return sql::integer_at(query, 0) + 1;
 }
 
+qint64 Database::first_position(const QString& table) const
+{
+    auto query = sql::prepare(*connection_, "SELECT min(_pos) FROM " + quoted(table));
+    query.executeStep();
+    return sql::integer_at(query, 0);
+}
+
 void Database::delete_removed(Table& rows)
 {
     auto statement =
@@ -247,17 +271,20 @@ void Database::update_changed(Table& rows)
     }
 }
 
-void Database::insert_new(Table& rows)
+void Database::insert_new(Table& rows, Place place)
 {
-    if (!rows.find([](ConstRow row) { return row.id() == 0; }))
+    const auto is_new = [](const Table::RowState& state) { return state.id == 0; };
+    const auto count = std::ranges::count_if(std::as_const(rows.states_), is_new);
+    if (count == 0)
         return;
     auto statement = sql::prepare(*connection_, QString("INSERT INTO %1 (_pos, %2) VALUES (?%3)")
                                                     .arg(quoted(rows.stored_name_),
                                                          sql::quoted_list(names_of(rows.columns())),
                                                          QString(", ?").repeated(rows.column_count())));
-    qint64 position = next_position(rows.stored_name_);
+    qint64 position =
+        place == Place::end ? next_position(rows.stored_name_) : first_position(rows.stored_name_) - count;
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.states_.at(row).id != 0)
+        if (!is_new(rows.states_.at(row)))
             continue;
         statement.bind(1, std::int64_t{position});
         for (int parameter = 2; const Table::Cells& cells : std::as_const(rows.cells_))

@@ -116,6 +116,23 @@ Decimal ConstRow::number_or_zero(const QString& name) const
     return column ? number(*column) : Decimal();
 }
 
+bool ConstRow::same_values(ConstRow other) const
+{
+    const Table& left = *table_;
+    const Table& right = *other.table_;
+    for (int column = 0; column < left.column_count(); ++column) {
+        const Table::Cells& mine = left.cells_[column];
+        const Table::Cells& theirs = right.cells_[column];
+        // Equal cells are equal values; unequal ones can still be, as two dates that cannot be read.
+        const bool equal_cells = Table::holds_numbers(left.columns_[column])
+                                     ? mine.numbers[index_] == theirs.numbers[other.index_]
+                                     : mine.texts[index_] == theirs.texts[other.index_];
+        if (!equal_cells && value(column) != other.value(column))
+            return false;
+    }
+    return true;
+}
+
 void Row::set(const Field& field, const Value& value) const
 {
     table_->set_at(index(), table_->index_of(field), value);
@@ -175,6 +192,12 @@ void Table::drop_column(const Field& field)
 void Table::set_caption(const Field& field, const QString& caption)
 {
     columns_[index_of(field)].caption = caption;
+}
+
+void Table::rename_column(const Field& field, const QString& name)
+{
+    columns_[index_of(field)].name = name;
+    index_columns();
 }
 
 Row Table::append(std::initializer_list<Value> values)

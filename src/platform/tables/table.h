@@ -57,6 +57,9 @@ public:
     QString text_or_empty(const QString& name) const;
     Decimal number_or_zero(const QString& name) const;
 
+    /// Whether both rows hold equal values, column by column. Their tables must have the same columns.
+    bool same_values(ConstRow other) const;
+
 private:
     [[noreturn]] static void throw_not_a_number(const Column& column);
 
@@ -132,6 +135,7 @@ public:
     void insert_column(int index, const Column& column);
     void drop_column(const Field& field);
     void set_caption(const Field& field, const QString& caption);
+    void rename_column(const Field& field, const QString& name);
 
     int size() const { return static_cast<int>(states_.size()); }
     bool empty() const { return states_.isEmpty(); }
