@@ -174,7 +174,7 @@ void index_salary_lists(Database& database)
             if (database.has_column(tables::korvelgz, column))
                 database.ensure_index(tables::korvelgz, column);
         }
-        database.ensure_order_index(tables::korvelgz, col::number);
+        database.ensure_order_index(tables::korvelgz, {col::number, col::name, col::category});
     });
 }
 

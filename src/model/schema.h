@@ -14,9 +14,9 @@ bool has_shipped_tables(const Database& database);
 /// columns of the staff table.
 void upgrade_schema_at_start(Database& database);
 
-/// The indexes through which the texts that the staff form offers are found without reading every month:
-/// those of the category, title and post, where the salary table has the column, and the order of the
-/// staff numbers.
+/// The indexes through which the lists of all months are found without reading every salary row: the
+/// categories, titles and posts (where the salary table has the column) that the staff form offers, its
+/// staff numbers, and each employee's first category.
 void index_salary_lists(Database& database);
 
 /// The columns of the switched-on features, the superior columns and the attendance tables.

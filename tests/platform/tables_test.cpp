@@ -148,12 +148,14 @@ TEST_F(Stored, FindsTextsThroughIndexesThatGoWithTheirColumn)
     database.sort_descending("t", "月");
     sqlite("CREATE INDEX t_by_姓名 ON t (姓名)"); // as older folders have it
     database.ensure_index("t", "姓名");
-    database.ensure_order_index("t", "姓名");
+    database.ensure_order_index("t", {"姓名"});
     EXPECT_EQ(sqlite("SELECT group_concat(name) FROM pragma_index_info('t_by_姓名')"), "姓名,_pos");
     EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("甲", "丙", "乙"));
     EXPECT_THAT(database.distinct("t", "姓名", where("月", "01")), ElementsAre("乙", "甲"));
     EXPECT_THAT(database.texts_in_order("t", "姓名"), ElementsAre("", "甲", "丙", "乙", "甲"));
     EXPECT_EQ(database.place_of("t", database.load("t", where("姓名", "乙"))[0].id()), 4);
+    database.ensure_order_index("t", {"姓名", "月"});
+    EXPECT_EQ(sqlite("SELECT group_concat(name) FROM pragma_index_info('t_in_order')"), "_pos,姓名,月");
 
     database.drop_columns("t", {"姓名"});
     EXPECT_EQ(

@@ -144,10 +144,16 @@ void Database::ensure_index(const QString& table, const QString& column)
     });
 }
 
-void Database::ensure_order_index(const QString& table, const QString& column)
+void Database::ensure_order_index(const QString& table, const QStringList& columns)
 {
-    execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (_pos, %3)")
-                .arg(quoted(table + "_in_order_of_" + column), quoted(table), quoted(column)));
+    const QString index = table + "_in_order";
+    transaction([&] {
+        if (const QStringList present = index_columns(index);
+            !present.isEmpty() && present.sliced(1) != columns)
+            execute("DROP INDEX " + quoted(index));
+        execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (_pos, %3)")
+                    .arg(quoted(index), quoted(table), sql::quoted_list(columns)));
+    });
 }
 
 QStringList Database::index_columns(const QString& index) const

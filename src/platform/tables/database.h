@@ -55,8 +55,9 @@ public:
     void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
     /// Lets `distinct` and `indexed_values` find the texts of one more column without reading the rows.
     void ensure_index(const QString& table, const QString& column);
-    /// Lets `texts_in_order` read the column without reading the rest of the rows.
-    void ensure_order_index(const QString& table, const QString& column);
+    /// Lets `texts_in_order` and `load` read these columns in physical order without reading the rest of the
+    /// rows. A table has one such index.
+    void ensure_order_index(const QString& table, const QStringList& columns);
     /// Does nothing when there is no such table.
     void drop_table(const QString& table);
 
