@@ -101,6 +101,7 @@ void run_item_creation(Session& session, const ChosenItems& earnings, const Chos
             add_column(database, column);
             progress(++done, static_cast<int>(columns.size()));
         }
+        index_salary_lists(database);
     });
     session.gz_qjblsds = has_income_tax(session.salary_columns());
 }

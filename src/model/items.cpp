@@ -1,6 +1,7 @@
 #include "model/items.h"
 
 #include "model/names.h"
+#include "model/schema.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -128,6 +129,7 @@ void add_standard_earning(Database& database, const QString& column)
     database.transaction([&] {
         database.add_columns(tables::korvelgz, earning.salary_columns());
         database.add_columns(tables::korvelry, earning.staff_helpers);
+        index_salary_lists(database);
     });
 }
 

@@ -162,7 +162,7 @@ void upgrade_schema_at_start(Database& database)
         ensure_table(database, tables::jx_gzzk, performance_layout());
         ensure_table(database, tables::jx_jcsj, performance_rules_layout());
         ensure_table(database, tables::opened_payouts, {month});
-        database.ensure_index(tables::korvelgz, col::category);
+        index_salary_lists(database);
         database.add_columns(tables::korvelry, later_staff_columns());
     });
 }
@@ -176,6 +176,17 @@ void upgrade_schema_at_login(Database& database, const Features& on)
         ensure_table(database, tables::kq_gzzk, attendance_sum_columns() + kq_day_columns());
         ensure_table(database, tables::kq_jcsj, attendance_rules_layout());
         ensure_table(database, tables::kq_sfjlzk, attendance_log_layout());
+    });
+}
+
+void index_salary_lists(Database& database)
+{
+    database.transaction([&] {
+        for (const QString& column : {col::category, col::title, col::post}) {
+            if (database.has_column(tables::korvelgz, column))
+                database.ensure_index(tables::korvelgz, column);
+        }
+        database.ensure_order_index(tables::korvelgz, {col::number, col::name, col::category});
     });
 }
 

@@ -10,9 +10,14 @@ namespace korvel {
 void create_shipped_tables(Database& database);
 bool has_shipped_tables(const Database& database);
 
-/// The piece-rate, performance and pay-out tables, the index of the categories, and the later personal
+/// The piece-rate, performance and pay-out tables, the indexes of the salary table, and the later personal
 /// columns of the staff table.
 void upgrade_schema_at_start(Database& database);
+
+/// The indexes through which the lists of all months are found without reading every salary row: the
+/// categories, titles and posts (where the salary table has the column) that the staff form offers, its
+/// staff numbers, and each employee's first category.
+void index_salary_lists(Database& database);
 
 /// The columns of the switched-on features, the superior columns and the attendance tables.
 void upgrade_schema_at_login(Database& database, const Features& on);

@@ -70,9 +70,9 @@ QStringList grade_choices()
 
 QStringList numbers_of_all_months(const Database& database)
 {
-    QStringList numbers;
-    for (const ConstRow row : database.load(tables::korvelgz, {}, {col::number}))
-        numbers << row.text(col::number).trimmed();
+    QStringList numbers = database.texts_in_order(tables::korvelgz, col::number);
+    for (QString& number : numbers)
+        number = number.trimmed();
     return numbers;
 }
 

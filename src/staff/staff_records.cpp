@@ -84,8 +84,7 @@ void make_room_for_attendance_days(Session& session)
 /// The place of a salary row among those of all months, from 1.
 int salary_record_number(const Database& database, RowId id)
 {
-    const Table rows = database.load(tables::korvelgz, {}, {col::month});
-    return rows.find([id](ConstRow row) { return row.id() == id; }).value() + 1;
+    return database.place_of(tables::korvelgz, id);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QListView>
 #include <QRegularExpressionValidator>
+#include <QStringListModel>
 
 namespace korvel {
 namespace {
@@ -156,7 +157,8 @@ ComboBox::ComboBox(const QString& name, Input input, int width)
 
 void ComboBox::set_value(const QString& text)
 {
-    setCurrentIndex(findText(text));
+    const QStringListModel* list = entry_list();
+    setCurrentIndex(list ? static_cast<int>(list->stringList().indexOf(text)) : findText(text));
     if (isEditable())
         setEditText(text);
 }
@@ -164,8 +166,10 @@ void ComboBox::set_value(const QString& text)
 void ComboBox::set_entries(const QStringList& entries)
 {
     const QString kept = currentText();
-    clear();
-    addItems(entries);
+    // Plain texts, since a list can hold the staff numbers of all months: many thousands.
+    if (!entry_list())
+        setModel(new QStringListModel(this));
+    entry_list()->setStringList(entries);
     set_value(kept);
 }
 
@@ -175,6 +179,11 @@ QStringList ComboBox::entries() const
     for (int index = 0; index < count(); ++index)
         texts << itemText(index);
     return texts;
+}
+
+QStringListModel* ComboBox::entry_list() const
+{
+    return qobject_cast<QStringListModel*>(model());
 }
 
 } // namespace korvel

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+class QStringListModel;
+
 // Boxes that take only what fits. `textEdited` and `activated` tell of the operator's changes alone.
 namespace korvel {
 
@@ -59,9 +61,13 @@ public:
     /// A text that the list lacks is shown by a box that takes typing, and leaves any other box empty.
     void set_value(const QString& text);
 
-    /// Replaces the list and keeps the value, as `set_value` would.
+    /// Replaces the list by one of plain texts and keeps the value, as `set_value` would.
     void set_entries(const QStringList& entries);
     QStringList entries() const;
+
+private:
+    /// None until the first `set_entries`, and while the box shows a model of its window's.
+    QStringListModel* entry_list() const;
 };
 
 } // namespace korvel

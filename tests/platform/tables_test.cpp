@@ -142,6 +142,28 @@ TEST_F(Stored, RearrangesColumnsAndKeepsRowsTheirIdentityAndTheIndex)
     EXPECT_TRUE(sqlite("EXPLAIN QUERY PLAN SELECT * FROM t WHERE 月 = '01'").contains("USING INDEX"));
 }
 
+TEST_F(Stored, FindsTextsThroughIndexesThatGoWithTheirColumn)
+{
+    database.append("t", table_of({"01|乙|0", "02|甲|0", "02|丙|0", "01|甲|0", "03||0"}));
+    database.sort_descending("t", "月");
+    sqlite("CREATE INDEX t_by_姓名 ON t (姓名)"); // as older folders have it
+    database.ensure_index("t", "姓名");
+    database.ensure_order_index("t", {"姓名"});
+    EXPECT_EQ(sqlite("SELECT group_concat(name) FROM pragma_index_info('t_by_姓名')"), "姓名,_pos");
+    EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("甲", "丙", "乙"));
+    EXPECT_THAT(database.distinct("t", "姓名", where("月", "01")), ElementsAre("乙", "甲"));
+    EXPECT_THAT(database.texts_in_order("t", "姓名"), ElementsAre("", "甲", "丙", "乙", "甲"));
+    EXPECT_EQ(database.place_of("t", database.load("t", where("姓名", "乙"))[0].id()), 4);
+    database.ensure_order_index("t", {"姓名", "月"});
+    EXPECT_EQ(sqlite("SELECT group_concat(name) FROM pragma_index_info('t_in_order')"), "_pos,姓名,月");
+
+    database.drop_columns("t", {"姓名"});
+    EXPECT_EQ(
+        sqlite("SELECT group_concat(name) FROM (SELECT name FROM pragma_index_list('t') ORDER BY name)"),
+        "t_by_key,t_by_pos");
+    EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("01", "02", "03"));
+}
+
 TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
 {
     database.append("t", table_of({"02|a|0", "|b|0", "01|c|0", "03|d|0", "02|e|0", "01|f|0"}));

@@ -91,6 +91,25 @@ TEST_F(StaffWindows, AddingWritesEveryBoxAndProposesColleaguesValues)
     EXPECT_EQ(window.entries("员工类别：").last(), "门市");
 }
 
+TEST_F(StaffWindows, ListsOfferTheTextsOfAllMonthsInTheOrderOfTheirFirstRow)
+{
+    hire_two();
+    add_rows(tables::korvelgz, "工资日期|姓名|员工编号|员工类别|职务名称Y|岗位名称Y",
+             {"2014年13月|王五|00003| 后勤|主管|门卫", "2014年09月|赵六|00004|车间 |科长|"});
+    database().sort_descending(tables::korvelgz, col::month);
+    EXPECT_THAT(stored(tables::korvelgz, "员工编号"),
+                ElementsAre("00003", "00001", "00002", "00001", "00002", "00004"));
+
+    const Driver adding = open("tianjiary");
+    EXPECT_THAT(adding.entries("员工类别：").first(4), ElementsAre("后勤", "车间", "科室", "高层管理人员"));
+    EXPECT_THAT(adding.entries("职务名称：").first(4), ElementsAre("主管", "经理", "科长", "董事长"));
+    EXPECT_THAT(adding.entries("岗位名称："), ElementsAre("门卫"));
+    EXPECT_THAT(adding.entries("员工编号："), ElementsAre("00001", "00002", "00003"));
+    adding.close();
+    EXPECT_THAT(open("xiugairy").entries("员工编号："),
+                ElementsAre("00003", "00001", "00002", "00001", "00002", "00004"));
+}
+
 TEST_F(StaffWindows, TheProposedNumberFollowsTheLargestText)
 {
     const std::pair<const char*, const char*> cases[] = {

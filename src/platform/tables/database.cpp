@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvel {
@@ -27,15 +28,26 @@ QString create_statement(const QString& table, const Columns& columns)
     return QString("CREATE TABLE %1 (%2)").arg(quoted(table), definitions.join(", "));
 }
 
-QStringList index_statements(const SQLite::Database& connection, const QString& table)
+struct Index {
+    QString name;
+    QString statement;
+};
+
+/// Those that were created by name, not those that SQLite makes for itself.
+QList<Index> indexes_of(const SQLite::Database& connection, const QString& table)
 {
-    auto query =
-        sql::prepare(connection, "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
+    auto query = sql::prepare(connection, "SELECT name, sql FROM sqlite_master "
+                                          "WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
     sql::bind_text(query, 1, table);
-    QStringList statements;
+    QList<Index> indexes;
     while (query.executeStep())
-        statements << sql::text_at(query, 0);
-    return statements;
+        indexes.append({sql::text_at(query, 0), sql::text_at(query, 1)});
+    return indexes;
+}
+
+bool same_names(const QString& left, const QString& right)
+{
+    return left.compare(right, Qt::CaseInsensitive) == 0;
 }
 
 /// Beyond all that an earlier connection can have counted up to.
@@ -122,8 +134,45 @@ void Database::create_table(const QString& table, const Columns& columns, const 
 
 void Database::ensure_index(const QString& table, const QString& column)
 {
-    execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                .arg(quoted(table + "_by_" + column), quoted(table), quoted(column)));
+    const QString index = table + "_by_" + column;
+    transaction([&] {
+        // Older folders have it on the column alone, which leaves the first row of each text to be searched.
+        if (index_columns(index).size() == 1)
+            execute("DROP INDEX " + quoted(index));
+        execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3, _pos)")
+                    .arg(quoted(index), quoted(table), quoted(column)));
+    });
+}
+
+void Database::ensure_order_index(const QString& table, const QStringList& columns)
+{
+    const QString index = table + "_in_order";
+    transaction([&] {
+        if (const QStringList present = index_columns(index);
+            !present.isEmpty() && present.sliced(1) != columns)
+            execute("DROP INDEX " + quoted(index));
+        execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (_pos, %3)")
+                    .arg(quoted(index), quoted(table), sql::quoted_list(columns)));
+    });
+}
+
+QStringList Database::index_columns(const QString& index) const
+{
+    auto query = sql::prepare(*connection_, "SELECT name FROM pragma_index_info(?) ORDER BY seqno");
+    sql::bind_text(query, 1, index);
+    QStringList columns;
+    while (query.executeStep())
+        columns << sql::text_at(query, 0);
+    return columns;
+}
+
+bool Database::has_index_on(const QString& table, const QStringList& columns) const
+{
+    return std::ranges::any_of(indexes_of(*connection_, table), [&](const Index& index) {
+        const QStringList indexed = index_columns(index.name);
+        return indexed.size() >= columns.size() &&
+               std::ranges::equal(columns, indexed.first(columns.size()), same_names);
+    });
 }
 
 void Database::drop_table(const QString& table)
@@ -179,7 +228,14 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
         return;
 
     const QString successor = table + "_rearranged";
-    const QStringList indexes = index_statements(*connection_, table);
+    QStringList indexes;
+    for (const Index& index : indexes_of(*connection_, table)) {
+        const bool kept = std::ranges::all_of(index_columns(index.name), [&](const QString& column) {
+            return column == "_pos" || column == "_id" || names.contains(column, Qt::CaseInsensitive);
+        });
+        if (kept)
+            indexes << index.statement;
+    }
     transaction([&] {
         execute(create_statement(successor, wanted));
         // The identities of deleted rows stay used.

@@ -53,8 +53,11 @@ public:
     bool has_table(const QString& table) const;
     /// `indexed` names the column by which large tables are filtered, if any.
     void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
-    /// Lets `indexed_values` list one more column, which must then never be dropped.
+    /// Lets `distinct` and `indexed_values` find the texts of one more column without reading the rows.
     void ensure_index(const QString& table, const QString& column);
+    /// Lets `texts_in_order` and `load` read these columns in physical order without reading the rest of the
+    /// rows. A table has one such index.
+    void ensure_order_index(const QString& table, const QStringList& columns);
     /// Does nothing when there is no such table.
     void drop_table(const QString& table);
 
@@ -64,7 +67,8 @@ public:
     void add_columns(const QString& table, const Columns& columns);
     /// Drops those that the table has.
     void drop_columns(const QString& table, const QStringList& names);
-    /// Leaves the table with exactly these of its columns, in this order, and all their values.
+    /// Leaves the table with exactly these of its columns, in this order, and all their values. The indexes
+    /// of the columns that go go with them.
     void rearrange_columns(const QString& table, const QStringList& names);
 
     // Reading
@@ -77,6 +81,10 @@ public:
     QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
     /// The non-empty texts of an indexed column in ascending order, found without reading the rows.
     QStringList indexed_values(const QString& table, const QString& column) const;
+    /// Every text of a column in physical order, empty ones and repeats included.
+    QStringList texts_in_order(const QString& table, const QString& column) const;
+    /// The place of a stored row in physical order, from 1.
+    int place_of(const QString& table, RowId id) const;
 
     // Writing
 
@@ -115,6 +123,11 @@ private:
     };
 
     void execute(const QString& sql);
+    /// The columns of an index in their order; none when there is no such index.
+    QStringList index_columns(const QString& index) const;
+    bool has_index_on(const QString& table, const QStringList& columns) const;
+    QStringList first_of_each_text(const QString& table, const QString& column,
+                                   const QString& position) const;
     qint64 next_position(const QString& table) const;
     qint64 first_position(const QString& table) const;
     void delete_removed(Table& rows);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace korvel {
 namespace {
@@ -33,6 +34,11 @@ void bind_cell(SQLite::Statement& statement, int parameter, const auto& cells, i
     else
         sql::bind_text(statement, parameter, cells.texts[row]);
 }
+
+struct TransparentHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+};
 
 void run_and_reset(SQLite::Statement& statement)
 {
@@ -98,9 +104,12 @@ bool Database::any(const QString& table, const Filter& filter) const
 
 QStringList Database::distinct(const QString& table, const QString& column, const Filter& filter) const
 {
+    const QString position = position_column(*connection_, table);
+    if (filter.conditions().empty() && has_index_on(table, {column, position}))
+        return first_of_each_text(table, column, position);
+
     // Grouped here, since GROUP BY would sort all rows.
-    const QString select = QString("SELECT %1, %2 FROM %3")
-                               .arg(quoted(column), position_column(*connection_, table), quoted(table));
+    const QString select = QString("SELECT %1, %2 FROM %3").arg(quoted(column), position, quoted(table));
     auto query = sql::prepare(*connection_, select, columns(table), filter);
     QHash<QString, qint64> first_positions;
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
@@ -119,6 +128,54 @@ QStringList Database::distinct(const QString& table, const QString& column, cons
         return first_positions.value(left) < first_positions.value(right);
     });
     return texts;
+}
+
+QStringList Database::first_of_each_text(const QString& table, const QString& column,
+                                         const QString& position) const
+{
+    // One step of the index from each text to the first row of the next one.
+    auto next =
+        sql::prepare(*connection_, QString("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1, %2 LIMIT 1")
+                                       .arg(quoted(column), position, quoted(table)));
+    std::vector<std::pair<qint64, QString>> firsts;
+    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, firsts.back().second)) {
+        firsts.emplace_back(sql::integer_at(next, 1), sql::text_at(next, 0));
+        next.reset();
+    }
+    std::ranges::sort(firsts);
+    QStringList texts;
+    for (auto& [first_position, text] : firsts)
+        texts << std::move(text);
+    return texts;
+}
+
+QStringList Database::texts_in_order(const QString& table, const QString& column) const
+{
+    auto query = sql::prepare(*connection_,
+                              QString("SELECT %1 FROM %2 ORDER BY %3")
+                                  .arg(quoted(column), quoted(table), position_column(*connection_, table)));
+    // A column that repeats itself month after month shares one string for each text.
+    std::unordered_map<std::string, QString, TransparentHash, std::equal_to<>> known;
+    QStringList texts;
+    sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
+        const std::string_view bytes = cells[0].bytes();
+        auto found = known.find(bytes);
+        if (found == known.end())
+            found = known.emplace(bytes, QString::fromUtf8(bytes.data(), std::ssize(bytes))).first;
+        texts << found->second;
+    });
+    return texts;
+}
+
+int Database::place_of(const QString& table, RowId id) const
+{
+    const QString position = position_column(*connection_, table);
+    auto query = sql::prepare(*connection_, QString("SELECT count(*) FROM %1 WHERE %2 <= "
+                                                    "(SELECT %2 FROM %1 WHERE rowid = ?)")
+                                                .arg(quoted(table), position));
+    query.bind(1, std::int64_t{id});
+    query.executeStep();
+    return query.getColumn(0).getInt();
 }
 
 QStringList Database::indexed_values(const QString& table, const QString& column) const

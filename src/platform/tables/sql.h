@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 
 // The pieces that `Database` makes its statements of. Names become SQL only here, and values are bound.
 namespace korvel::sql {
@@ -34,6 +35,7 @@ public:
     explicit ResultColumn(SQLite::Column cell) : cell_(std::move(cell)) {}
 
     qint64 integer() const { return cell_.getInt64(); }
+    std::string_view bytes() const { return {cell_.getText(), static_cast<std::size_t>(cell_.getBytes())}; }
     /// A run of equal texts, such as the month, shares one string.
     const QString& text();
 
