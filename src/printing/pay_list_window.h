@@ -2,6 +2,7 @@
 
 #include "platform/workbooks/sheet.h"
 #include "printing/column_widths.h"
+#include "ui/bjykjcd.h"
 #include "ui/boxes.h"
 #include "ui/grid.h"
 #include "ui/panels.h"
@@ -40,7 +41,7 @@ private:
     ComboBox* category_ = new ComboBox("Combo1", ComboBox::chosen);
     QCheckBox* edit_remarks_ = check_box("Check1", "编辑备注内容");
     Grid* grid_ = new Grid("Grid1", Grid::striped);
-    TextBox* title_ = new TextBox("Text1");
+    TextBox* title_ = without_bjykjcd(new TextBox("Text1"));
     QPushButton* print_;
     QPushButton* export_;
     Cont_jindut1* progress_;

@@ -2,6 +2,7 @@
 
 #include "model/output/print_layout.h"
 #include "query/query_panels.h"
+#include "ui/bjykjcd.h"
 
 namespace korvel {
 
@@ -65,7 +66,7 @@ private:
     QPushButton* detail_switch_ = nullptr;
     Grid* grid_ = new Grid("Grid1", Grid::striped);
 
-    TextBox* title_ = new TextBox("title");
+    TextBox* title_ = without_bjykjcd(new TextBox("title"));
     QPushButton* print_table_ = nullptr;
     QPushButton* print_slips_ = nullptr;
     QPushButton* export_table_ = nullptr;

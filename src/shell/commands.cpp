@@ -53,6 +53,14 @@ constexpr Command window(const char* name, Gate gate = Gate::none)
             }};
 }
 
+template <class Opened>
+constexpr Command editing_window(const char* name, Gate gate = Gate::none)
+{
+    Command command = window<Opened>(name, gate);
+    command.edit_popup = true;
+    return command;
+}
+
 constexpr Command program(const char* name, void (*run)(const Context&))
 {
     return {.name = name, .program = run};
@@ -66,59 +74,59 @@ void calculator(const Context& context)
 
 constexpr Command commands[] = {
     // Salary entry
-    window<tianjiagz>("tianjiagz"),
-    window<gzfxmbj>("gzfxmbj"),
-    window<gzjsxmbj>("gzjsxmbj"),
+    editing_window<tianjiagz>("tianjiagz"),
+    editing_window<gzfxmbj>("gzfxmbj"),
+    editing_window<gzjsxmbj>("gzjsxmbj"),
     window<grsdsjs>("grsdsjs", Gate::income_tax),
     window<grsdsslxg>("grsdsslxg", Gate::income_tax),
 
     // Printing
     window<gzdyqbu>("gzdyqbu"),
     window<gzdyhuiz>("gzdyhuiz"),
-    window<gzdyyhzh>("gzdyyhzh"),
-    window<gzsdsbbdy>("gzsdsbbdy", Gate::income_tax),
+    editing_window<gzdyyhzh>("gzdyyhzh"),
+    editing_window<gzsdsbbdy>("gzsdsbbdy", Gate::income_tax),
     window<gzdygsxz>("gzdygsxz"),
     window<jjgzlldy>("jjgzlldy"),
 
     // Query
-    window<gzaryll>("gzaryll"),
-    window<gz_tydycx>("gz_tydycx"),
+    editing_window<gzaryll>("gzaryll"),
+    editing_window<gz_tydycx>("gz_tydycx"),
 
     // Summary
     window<qbgzsjll>("qbgzsjll"),
     window<qbgzsjtj>("qbgzsjtj"),
-    window<gzfafang>("gzfafang"),
-    window<gztongji>("gztongji"),
+    editing_window<gzfafang>("gzfafang"),
+    editing_window<gztongji>("gztongji"),
 
     // Staff
-    window<tianjiary>("tianjiary"),
-    window<xiugairy>("xiugairy"),
-    window<shanqury>("shanqury"),
+    editing_window<tianjiary>("tianjiary"),
+    editing_window<xiugairy>("xiugairy"),
+    editing_window<shanqury>("shanqury"),
     program("ygzldycx", ygzldycx),
 
     // Items
-    window<gzxmzdxz>("gzxmzdxz"),
-    window<gzzdxmxc>("gzzdxmxc"),
+    editing_window<gzxmzdxz>("gzxmzdxz"),
+    editing_window<gzzdxmxc>("gzzdxmxc"),
     program("drexcwj", drexcwj),
     window<gzdrexwj>("gzdrexwj"),
 
     // Performance
-    window<jx_jcqlsd>("jx_jcqlsd", Gate::performance),
-    window<jx_gzjscx>("jx_gzjscx", Gate::performance),
-    window<jx_yjllcx>("jx_yjllcx", Gate::performance),
+    editing_window<jx_jcqlsd>("jx_jcqlsd", Gate::performance),
+    editing_window<jx_gzjscx>("jx_gzjscx", Gate::performance),
+    editing_window<jx_yjllcx>("jx_yjllcx", Gate::performance),
 
     // Attendance
-    window<kq_jcsjsd>("kq_jcsjsd", Gate::attendance),
-    window<kq_gzjscx>("kq_gzjscx", Gate::attendance),
-    window<kq_jgllcx>("kq_jgllcx", Gate::attendance),
+    editing_window<kq_jcsjsd>("kq_jcsjsd", Gate::attendance),
+    editing_window<kq_gzjscx>("kq_gzjscx", Gate::attendance),
+    editing_window<kq_jgllcx>("kq_jgllcx", Gate::attendance),
 
     // Settings, data and help
     window<gzsjzlbc>("gzsjzlbc"),
     window<gzsjkzlcx>("gzsjkzlcx"),
     window<gzxtsjqli>("gzxtsjqli"),
-    window<dlmashed>("dlmashed"),
-    window<danweizl>("danweizl"),
-    window<caozshm>("caozshm"),
+    editing_window<dlmashed>("dlmashed"),
+    editing_window<danweizl>("danweizl"),
+    editing_window<caozshm>("caozshm"),
     window<guanyubxt>("guanyubxt"),
     window<lianxiwm>("lianxiwm"),
 

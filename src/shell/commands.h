@@ -17,6 +17,8 @@ struct Command {
     Gate gate = Gate::none;
     std::unique_ptr<Window> (*make_window)(const Context&) = nullptr;
     void (*program)(const Context&) = nullptr;
+    /// Whether a right click in the window's boxes shows the edit pop-up `bjykjcd`.
+    bool edit_popup = false;
 
     bool is_offered(const Session& session) const;
 };

@@ -8,6 +8,7 @@
 #include "shell/start_panels.h"
 #include "shell/status_bar.h"
 #include "shell/workspace.h"
+#include "ui/bjykjcd.h"
 #include "ui/lists.h"
 #include "ui/look.h"
 
@@ -93,6 +94,8 @@ void gzzcd::open(const QString& name)
     } else if (command.program) {
         command.program(context_);
     } else if (auto window = command.make_window(context_); window->opening()) {
+        if (!command.edit_popup)
+            withhold_bjykjcd(*window);
         workspace_->add(std::move(window));
     }
 }

@@ -30,8 +30,21 @@ void send_shortcut(QWidget* box, const QKeySequence& shortcut)
     QApplication::sendEvent(box, &press);
 }
 
+constexpr auto withheld = "bjykjcd_withheld";
+
+bool is_withheld(const QWidget* box)
+{
+    for (const QWidget* part = box; part; part = part->parentWidget()) {
+        if (part->property(withheld).toBool())
+            return true;
+    }
+    return false;
+}
+
 void bjykjcd(QWidget* box, QPoint position)
 {
+    if (is_withheld(box))
+        return;
     auto* menu = new QMenu(box);
     menu->setObjectName("bjykjcd");
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -54,6 +67,11 @@ void offer_bjykjcd(QWidget* box)
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, box,
                      [box](QPoint position) { bjykjcd(box, position); });
+}
+
+void withhold_bjykjcd(QWidget& window)
+{
+    window.setProperty(withheld, true);
 }
 
 } // namespace korvel

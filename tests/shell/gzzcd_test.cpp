@@ -129,6 +129,26 @@ TEST_F(MainWindow, TheDesktopPopUpWaitsForTheMonth)
     EXPECT_FALSE(main.is_open());
 }
 
+TEST_F(MainWindow, OnlyTheNamedWindowsOfferTheEditPopUpAndNotInTheirPrintTitles)
+{
+    create_items({"奖金Y"});
+    add_employees("姓名|奖金Y", {"张三|50"});
+    const auto offers_popup = [&](const QString& name, const QString& box) {
+        QWidget& target = open(name).find(box);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {4, 4}, target.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&target, &click);
+        QWidget* popup = QApplication::activePopupWidget();
+        const bool offered = popup && popup->objectName() == "bjykjcd";
+        if (popup)
+            popup->close();
+        return offered;
+    };
+    EXPECT_TRUE(offers_popup("danweizl", "单位名称："));
+    EXPECT_TRUE(offers_popup("tianjiary", "员工类别："));
+    EXPECT_FALSE(offers_popup("gzdyyhzh", "Text1"));
+    EXPECT_FALSE(offers_popup("gzdyqbu", "Text1"));
+}
+
 TEST_F(MainWindow, EveryEntryNamesACommandAndAPictureThatExist)
 {
     const std::function<void(const Entries&)> check = [&](const Entries& entries) {
