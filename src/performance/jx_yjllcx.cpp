@@ -94,12 +94,15 @@ void jx_yjllcx::jxxs1(const PerformanceScope& scope)
     for (int box = 0; const ShownFigure& figure : shown_figures)
         boxes_[box++]->setText(view_.*figure.text);
 
+    if (scope.employee && rows.empty()) {
+        // An employee gone from the month empties the boxes; the lists keep what they showed.
+        customers_.clear_count();
+        staff_.clear_count();
+        return enable_outputs(false);
+    }
     customers_.clear();
     staff_.clear();
-    if (scope.employee && rows.empty())
-        enable_outputs(false);
-    else
-        show_list(rows);
+    show_list(rows);
 }
 
 void jx_yjllcx::turn_page()

@@ -18,6 +18,8 @@ public:
     void show_count(Decimal entries) const;
     /// An empty list, with this text in place of the count.
     void clear(const QString& count_text = {}) const;
+    /// The list stays as it is; only its count goes.
+    void clear_count() const { count_->clear(); }
 
     const MemoList& kind;
     Grid* const grid;

@@ -247,6 +247,14 @@ TEST_F(Performance, AnEmployeeIsExportedAndAPostPrinted)
         testing::IsSupersetOf({"2014年10月绩效工资浏览表（【汇总数】）", "底薪： 业务提成： 绩效工资：0.00元",
                                "1 东方商店 人民路12号 02155 80.00", "2 西湖饭店 人民路12号 02155 40.00"}));
     EXPECT_FALSE(browse.enabled("打印工资条"));
+
+    // An employee gone from the month empties the boxes and disables both outputs; the list stays.
+    database().erase(tables::jx_gzzk, of_employee({"张三", "00001"}));
+    browse.click_node({"销售绩效工资浏览", "【张三】绩效工资资料浏览"});
+    EXPECT_EQ(browse.text("姓    名：") + browse.text("工作岗位：") + browse.text("完成业绩："), "");
+    EXPECT_FALSE(browse.enabled("形成Excel表格") || browse.enabled("打印工资条"));
+    EXPECT_THAT(browse.entries("jx_khzl_1"), ElementsAre("1|东方商店|人民路12号|", "2|西湖饭店|人民路12号|"));
+    EXPECT_FALSE(browse.shows("【共2位】"));
 }
 
 TEST_F(WindowTest, ThePerformanceWindowsOpenOnAnEmptyInstallation)
