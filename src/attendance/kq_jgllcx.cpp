@@ -21,7 +21,7 @@ QLabel* caption_label(const QString& caption, bool on_the_left)
 kq_jgllcx::kq_jgllcx(const Context& context) : Window(context, "kq_jgllcx", "考勤资料浏览")
 {
     QPushButton* rules = button({{}, "查看标准", "查看计算标准", "jisuan.ico"},
-                                [this] { this->context().desktop.open("kq_jcsjsd"); });
+                                [this] { this->context().desktop.open_regardless_of_switches("kq_jcsjsd"); });
     export_ = button({{}, "形成Excel表格", "形成Excel表格", "xiangmu.ico"}, [this] { export_view(); });
     print_ = button({{}, "打印工资条", "打印工资表", "dayin.ico"}, [this] { print(); });
     tree_->setFixedWidth(250);

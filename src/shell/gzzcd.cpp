@@ -86,8 +86,14 @@ void gzzcd::show_centred()
 
 void gzzcd::open(const QString& name)
 {
+    if (find_command(name).is_offered(context_.session))
+        open_regardless_of_switches(name);
+}
+
+void gzzcd::open_regardless_of_switches(const QString& name)
+{
     const Command& command = find_command(name);
-    if (!command.is_offered(context_.session) || workspace_->bring_to_front(name))
+    if (workspace_->bring_to_front(name))
         return;
     if (name == quit_command) {
         close();

@@ -27,6 +27,7 @@ public:
     bool has_failed() const { return failed_; }
 
     void open(const QString& name) override;
+    void open_regardless_of_switches(const QString& name) override;
     void run(const std::function<void()>& step) override;
     void show_waiting_note(const QString& text) override;
 

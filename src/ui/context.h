@@ -16,6 +16,9 @@ public:
 
     /// Opens a window by its name, or brings it to the front when it is open.
     virtual void open(const QString& name) = 0;
+    /// The same without asking whether its feature is switched on, for a window that another opens at any
+    /// time.
+    virtual void open_regardless_of_switches(const QString& name) = 0;
 
     /// Runs one step of the operator's. A `Refusal` is shown; any other exception ends the program.
     virtual void run(const std::function<void()>& step) = 0;

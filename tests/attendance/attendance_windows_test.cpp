@@ -367,6 +367,8 @@ TEST_F(WindowTest, TheAttendanceWindowsOpenOnAnEmptyInstallation)
     EXPECT_EQ(browse.text("加班工资："), "");
     browse.press("打印工资条");
     EXPECT_THAT(dialogs.take_print().lines(), testing::Contains("数量：【共0人】"));
+    // The rules are offered here even after attendance pay has been switched off meanwhile.
+    session().features.sfyhskqzl1 = false;
     browse.press("查看标准");
     EXPECT_TRUE(window("kq_jcsjsd").is_open());
 }
