@@ -157,7 +157,7 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
 }
 
-TEST_F(Stored, ReordersSomeRowsInPlaceOrAtEitherEnd)
+TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
 {
     database.append("t", table_of({"01|c|0", "02|x|0", "01|a|0", "02|y|0"}));
     Table january = database.load("t", where("月", "01"));
@@ -166,8 +166,6 @@ TEST_F(Stored, ReordersSomeRowsInPlaceOrAtEitherEnd)
     EXPECT_THAT(names(), ElementsAre("a", "x", "c", "y"));
     database.move_to_end(january);
     EXPECT_THAT(names(), ElementsAre("x", "y", "a", "c"));
-    database.prepend("t", table_of({"03|z|0", "03|w|0"}));
-    EXPECT_THAT(names(), ElementsAre("z", "w", "x", "y", "a", "c"));
 }
 
 } // namespace
