@@ -6,44 +6,63 @@
 namespace korvel {
 namespace {
 
+bool has_month(const Database& database, const QString& table, const QString& month)
+{
+    return database.any(table, in_month(month));
+}
+
 /// The rows of the source month as rows of the new one; none when the table has that month already.
 Table carried_rows(const Database& database, const QString& table, const QString& source,
-                   const QString& month, const QStringList& columns = {})
+                   const QString& month)
 {
-    if (source.isEmpty() || database.any(table, in_month(month)))
+    if (source.isEmpty() || has_month(database, table, month))
         return {};
-    Table rows = database.load(table, in_month(source), columns);
+    Table rows = database.load(table, in_month(source));
     for (const Row row : rows)
         row.set(col::month, month);
     return rows;
 }
 
-QString latest_month(const Database& database, const QString& table)
+/// Copies the rows of the table's latest month into the new one, only the `kept` columns if any are named and
+/// the `cleared` ones blank. They go in front, where the re-sort puts a new latest month, which it then need
+/// not move. False when nothing was copied.
+bool carry_latest_month(Database& database, const QString& table, const QString& month,
+                        const QStringList& kept, const QStringList& cleared = {})
 {
     const QStringList months = stored_months(database, table);
-    return months.isEmpty() ? QString() : months.last();
+    if (months.isEmpty() || has_month(database, table, month))
+        return false;
+    Columns changed;
+    for (const Column& column : database.columns(table)) {
+        if (column.is_named(col::month) || cleared.contains(column.name, Qt::CaseInsensitive))
+            changed << column;
+    }
+    Table values(changed);
+    values.append().set(col::month, month);
+    return database.copy_to_front(table, in_month(months.last()), values, kept);
 }
 
 void roll_over_month(Database& database, const QString& month)
 {
-    Table rows = carried_rows(database, tables::korvelgz, latest_month(database, tables::korvelgz), month);
-    for (const Row row : rows) {
-        row.set_if_present(col::net_pay,
-                           row.number_or_zero(col::gross_pay) - row.number_or_zero(col::deductions));
-        // Nobody has received the new month's pay yet.
-        row.set_if_present(col::paid_on, QString());
-        row.set_if_present(col::signature, QString());
+    // Nobody has received the new month's pay yet.
+    if (!carry_latest_month(database, tables::korvelgz, month, {}, {col::paid_on, col::signature}) ||
+        !database.has_column(tables::korvelgz, col::net_pay))
+        return;
+    QStringList totals{col::net_pay};
+    for (const QString& total : {col::gross_pay, col::deductions}) {
+        if (database.has_column(tables::korvelgz, total))
+            totals << total;
     }
-    // In front, where the re-sort puts a new latest month, which it then need not move.
-    database.prepend(tables::korvelgz, rows);
+    Table rows = database.load(tables::korvelgz, in_month(month), totals);
+    for (const Row row : rows)
+        row.set(col::net_pay, row.number_or_zero(col::gross_pay) - row.number_or_zero(col::deductions));
+    database.save(rows);
 }
 
 void carry_over_performance(Database& database, const QString& month)
 {
-    const QStringList kept{col::month, col::number,       col::name,
-                           col::post,  col::jx::base_pay, col::jx::commission};
-    const QString source = latest_month(database, tables::jx_gzzk);
-    database.prepend(tables::jx_gzzk, carried_rows(database, tables::jx_gzzk, source, month, kept));
+    carry_latest_month(database, tables::jx_gzzk, month,
+                       {col::number, col::name, col::post, col::jx::base_pay, col::jx::commission});
 }
 
 void roll_over_piece_rates(Database& database, SalaryMonth month)

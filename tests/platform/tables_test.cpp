@@ -179,7 +179,18 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
 }
 
-TEST_F(Stored, ReordersSomeRowsInPlaceOrAtEitherEnd)
+TEST_F(Stored, CopiesRowsToTheFrontUnderNewValues)
+{
+    database.append("t", table_of({"01|a|1", "02|b|2", "01|c|3", "01|a|4"}));
+    Table month({layout[0]});
+    month.append({"03"});
+    EXPECT_TRUE(database.copy_to_front("t", where("月", "01") & where_not("姓名", "c"), month, {"金额Y"}));
+    EXPECT_FALSE(database.copy_to_front("t", where("月", "04"), month));
+    EXPECT_THAT(lines(database.load("t")),
+                ElementsAre("03||1.00", "03||4.00", "01|a|1.00", "02|b|2.00", "01|c|3.00", "01|a|4.00"));
+}
+
+TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
 {
     database.append("t", table_of({"01|c|0", "02|x|0", "01|a|0", "02|y|0"}));
     Table january = database.load("t", where("月", "01"));
@@ -188,8 +199,6 @@ TEST_F(Stored, ReordersSomeRowsInPlaceOrAtEitherEnd)
     EXPECT_THAT(names(), ElementsAre("a", "x", "c", "y"));
     database.move_to_end(january);
     EXPECT_THAT(names(), ElementsAre("x", "y", "a", "c"));
-    database.prepend("t", table_of({"03|z|0", "03|w|0"}));
-    EXPECT_THAT(names(), ElementsAre("z", "w", "x", "y", "a", "c"));
 }
 
 } // namespace

@@ -93,8 +93,11 @@ public:
     void save(Table& rows);
     /// Adds all rows at the end. The table must have each of their columns.
     void append(const QString& table, const Table& rows);
-    /// Likewise, in front of all others.
-    void prepend(const QString& table, const Table& rows);
+    /// Copies the rows that pass the filter, in their order, in front of all others. The copies take the
+    /// values of the one row of `changes` in its columns, and in the others those of the rows copied, in all
+    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed.
+    bool copy_to_front(const QString& table, const Filter& filter, const Table& changes,
+                       const QStringList& kept = {});
     /// Creates the table anew with these columns and rows.
     void replace(const QString& table, const Table& rows);
     void erase(const QString& table, const Filter& filter = {});
@@ -132,9 +135,7 @@ private:
     qint64 first_position(const QString& table) const;
     void delete_removed(Table& rows);
     void update_changed(Table& rows);
-    enum class Place { end, front };
-    void add(const QString& table, const Table& rows, Place place);
-    void insert_new(Table& rows, Place place = Place::end);
+    void insert_new(Table& rows);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
 
     std::unique_ptr<SQLite::Database> connection_;

@@ -202,23 +202,49 @@ void Database::save(Table& rows)
 
 void Database::append(const QString& table, const Table& rows)
 {
-    add(table, rows, Place::end);
-}
-
-void Database::prepend(const QString& table, const Table& rows)
-{
-    add(table, rows, Place::front);
-}
-
-void Database::add(const QString& table, const Table& rows, Place place)
-{
     const Columns stored = columns(table);
     Columns filled;
     for (const Column& column : rows.columns())
         filled << sql::find_column(stored, column.name);
     Table added = rows.projected(filled);
     added.stored_name_ = table;
-    transaction([&] { insert_new(added, place); });
+    save(added);
+}
+
+bool Database::copy_to_front(const QString& table, const Filter& filter, const Table& changes,
+                             const QStringList& kept)
+{
+    const Columns stored = columns(table);
+    auto last = sql::prepare(*connection_, "SELECT max(_pos) FROM " + quoted(table), stored, filter);
+    if (!last.executeStep() || last.isColumnNull(0))
+        return false;
+    // The copies keep the gaps between the places of their originals.
+    const qint64 shift = first_position(table) - 1 - sql::integer_at(last, 0);
+
+    QStringList copied;
+    for (const QString& name : kept.isEmpty() ? names_of(stored) : kept) {
+        if (!changes.has_column(name))
+            copied << sql::find_column(stored, name).name;
+    }
+    const QStringList changed = names_of(changes.columns());
+    // After the filter's parameters: the shift, then the values.
+    const int first_value = static_cast<int>(filter.conditions().size()) + 2;
+    QStringList selected;
+    for (const QString& name : copied)
+        selected << quoted(name);
+    for (int value = 0; value < changes.column_count(); ++value)
+        selected << QString("?%1").arg(first_value + value);
+    auto statement = sql::prepare(*connection_,
+                                  QString("INSERT INTO %1 (_pos, %2) SELECT _pos + ?%3, %4 FROM %1")
+                                      .arg(quoted(table), sql::quoted_list(copied + changed))
+                                      .arg(first_value - 1)
+                                      .arg(selected.join(", ")),
+                                  stored, filter, " ORDER BY _pos");
+    statement.bind(first_value - 1, std::int64_t{shift});
+    for (int value = 0; value < changes.column_count(); ++value)
+        bind_cell(statement, first_value + value, changes.cells_.at(value), 0);
+    transaction([&] { statement.exec(); });
+    return true;
 }
 
 void Database::replace(const QString& table, const Table& rows)
@@ -328,20 +354,17 @@ void Database::update_changed(Table& rows)
     }
 }
 
-void Database::insert_new(Table& rows, Place place)
+void Database::insert_new(Table& rows)
 {
-    const auto is_new = [](const Table::RowState& state) { return state.id == 0; };
-    const auto count = std::ranges::count_if(std::as_const(rows.states_), is_new);
-    if (count == 0)
+    if (!rows.find([](ConstRow row) { return row.id() == 0; }))
         return;
     auto statement = sql::prepare(*connection_, QString("INSERT INTO %1 (_pos, %2) VALUES (?%3)")
                                                     .arg(quoted(rows.stored_name_),
                                                          sql::quoted_list(names_of(rows.columns())),
                                                          QString(", ?").repeated(rows.column_count())));
-    qint64 position =
-        place == Place::end ? next_position(rows.stored_name_) : first_position(rows.stored_name_) - count;
+    qint64 position = next_position(rows.stored_name_);
     for (int row = 0; row < rows.size(); ++row) {
-        if (!is_new(rows.states_.at(row)))
+        if (rows.states_.at(row).id != 0)
             continue;
         statement.bind(1, std::int64_t{position});
         for (int parameter = 2; const Table::Cells& cells : std::as_const(rows.cells_))

@@ -90,8 +90,10 @@ SQLite::Statement prepare(const SQLite::Database& connection, const QString& hea
 {
     static constexpr std::array comparisons{" = ?", " <> ?", " >= ?", " <= ?"};
     QStringList tests;
-    for (const Condition& condition : filter.conditions())
-        tests << quoted(condition.column) + comparisons.at(condition.comparison);
+    // Numbered, so that the head may have parameters of its own behind these.
+    for (int parameter = 1; const Condition& condition : filter.conditions())
+        tests << quoted(condition.column) + comparisons.at(condition.comparison) +
+                     QString::number(parameter++);
     const QString clause = tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
 
     SQLite::Statement statement = prepare(connection, head + clause + tail);

@@ -21,7 +21,8 @@ Column column_of(const QString& name, const QString& declared_type);
 
 SQLite::Statement prepare(const SQLite::Database& connection, const QString& sql);
 
-/// `head` WHERE the filter's conditions, then `tail`; ready to run.
+/// `head` WHERE the filter's conditions, then `tail`; ready to run. The conditions take the first
+/// parameters, ?1 and on.
 SQLite::Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
                           const Filter& filter, const QString& tail = {});
 
