@@ -56,14 +56,22 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
     Table rows(wanted);
     rows.stored_name_ = table;
+    // Where each result goes, found once for all rows.
+    std::vector<QList<qint64>*> numbers;
+    std::vector<QList<QString>*> texts;
+    for (int column = 0; column < rows.column_count(); ++column) {
+        Table::Cells& cells = rows.cells_[column];
+        const bool holds_numbers = Table::holds_numbers(wanted.at(column));
+        numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
+        texts.push_back(holds_numbers ? nullptr : &cells.texts);
+    }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
-        for (int column = 0; Table::Cells & cells : rows.cells_) {
-            if (Table::holds_numbers(wanted.at(column)))
-                cells.numbers.append(results[column + 2].integer());
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            if (numbers[column])
+                numbers[column]->append(results[column + 2].integer());
             else
-                cells.texts.append(results[column + 2].text());
-            ++column;
+                texts[column]->append(results[column + 2].text());
         }
     });
 
