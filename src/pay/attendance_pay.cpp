@@ -183,28 +183,29 @@ void kq_gzzljs1(Month& month)
         return;
     const AttendanceFields fields(month.attendance.table(), month.salary.table(), month.staff.table());
     const Rules rules = rules_by_category(month);
-    // Visits the rows that name an employee, each with its rule or with null.
-    const auto for_each_employee = [&](const auto& step) {
-        for (const ConstRow row : month.attendance.table()) {
-            const EmployeeKey& key = month.attendance.key(row);
-            const auto rule = rules.constFind(row.text(fields.category).trimmed());
-            if (!key.name.isEmpty() && !key.number.isEmpty())
-                step(row, month.attendance.employee(row), rule == rules.cend() ? nullptr : &*rule);
-        }
-    };
+    // The rows that name an employee, each with its rule or with null.
+    std::vector<std::pair<ConstRow, const AttendanceRule*>> named;
+    for (const ConstRow row : month.attendance.table()) {
+        const EmployeeKey& key = month.attendance.key(row);
+        const auto rule = rules.constFind(row.text(fields.category).trimmed());
+        if (!key.name.isEmpty() && !key.number.isEmpty())
+            named.emplace_back(row, rule == rules.cend() ? nullptr : &*rule);
+    }
 
-    for_each_employee([&](ConstRow, Employee employee, const AttendanceRule* rule) {
+    for (const auto& [each, rule] : named) {
         if (!rule)
-            return;
+            continue;
+        const Employee employee = month.attendance.employee(each);
         const auto rows = month.attendance.all(employee);
         for (const Row row : rows)
             price(row, rows.front(), *rule, month.salary.first(employee), fields);
-    });
-    for_each_employee([&](ConstRow row, Employee employee, const AttendanceRule* rule) {
+    }
+    for (const auto& [row, rule] : named) {
+        const Employee employee = month.attendance.employee(row);
         copy_to_salary(month, employee, row, fields);
         if (rule)
             set_daily_rate(month, employee, *rule, fields);
-    });
+    }
 }
 
 } // namespace korvel

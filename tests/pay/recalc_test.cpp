@@ -87,6 +87,25 @@ TEST_F(BothModules, AMonthComesOutAsWorkedByHand)
     EXPECT_EQ(lines(database().load(tables::korvelgz, in_month("2014年09月"))), september);
 }
 
+TEST_F(BothModules, TheTablesAreMatchedByEmployeeWhateverTheirOrder)
+{
+    // The performance and attendance rows in the other order, and the attendance of someone who has no pay.
+    database().erase(tables::jx_gzzk);
+    database().erase(tables::kq_gzzk);
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|自销额", {"李四|2|销售|0", "张三|1|销售|20000"});
+    add_rows(tables::kq_gzzk,
+             "姓名|员工编号|员工类别|出勤天数|加班小时数|旷工小时数|迟到次数|事假小时数|病假小时数",
+             {"王五|3|职员|20|8|0|0|0|0", "李四|2|职员|10|0|0|0|30|11", "张三|1|职员|14|10|4|3|0|0"});
+
+    recalc_month(session());
+
+    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "加班工资Y", "考勤扣发工资ZK",
+                                             "出勤天数", "应发工资", "扣发小计", "实发工资"})),
+                ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
+                            "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+}
+
 TEST_F(BothModules, ASettledMonthIsNotWrittenAgain)
 {
     recalc_month(session());

@@ -104,11 +104,10 @@ QString Decimal::text() const
     return units_ < 0 ? u'-' + digits : digits;
 }
 
-Decimal& Decimal::operator+=(Decimal other)
+Decimal& Decimal::add_scaled(Decimal other)
 {
     const int decimals = std::max(decimals_, other.decimals_);
     qint64 sum = 0;
-    // The lowest number is left out so that every number can be negated.
     if (qAddOverflow(rounded(decimals).units_, other.rounded(decimals).units_, &sum) ||
         sum == std::numeric_limits<qint64>::min())
         refuse_overflow();

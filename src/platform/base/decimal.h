@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QtNumeric>
 
 #include <compare>
 #include <concepts>
+#include <limits>
 #include <optional>
 
 namespace korvel {
@@ -50,7 +52,16 @@ public:
     QString text(int decimals) const { return rounded(decimals).text(); }
 
     Decimal operator-() const { return from_units(-units_, decimals_); }
-    Decimal& operator+=(Decimal other);
+    Decimal& operator+=(Decimal other)
+    {
+        // The lowest number is left out so that every number can be negated.
+        if (qint64 sum = 0; decimals_ == other.decimals_ && !qAddOverflow(units_, other.units_, &sum) &&
+                            sum != std::numeric_limits<qint64>::min()) {
+            units_ = sum;
+            return *this;
+        }
+        return add_scaled(other);
+    }
     Decimal& operator-=(Decimal other) { return *this += -other; }
     friend Decimal operator+(Decimal left, Decimal right) { return left += right; }
     friend Decimal operator-(Decimal left, Decimal right) { return left -= right; }
@@ -60,6 +71,9 @@ public:
     bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
+    /// The sum of numbers with different decimals.
+    Decimal& add_scaled(Decimal other);
+
     qint64 units_ = 0;
     int decimals_ = 0;
 };
