@@ -3,7 +3,10 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 namespace SQLite {
@@ -81,6 +84,10 @@ public:
     QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
     /// The non-empty texts of an indexed column in ascending order, found without reading the rows.
     QStringList indexed_values(const QString& table, const QString& column) const;
+    /// Visits the rows that pass the filter in physical order, with the UTF-8 texts of the named columns,
+    /// until `visit` returns false. For reading many rows, few of which matter.
+    void scan(const QString& table, const Filter& filter, const QStringList& names,
+              const std::function<bool(std::span<const std::string_view>)>& visit) const;
     /// Every text of a column in physical order, empty ones and repeats included.
     QStringList texts_in_order(const QString& table, const QString& column) const;
     /// The place of a stored row in physical order, from 1.
