@@ -167,7 +167,7 @@ Trial re_layout(Floor& floor)
         QString("CREATE TABLE successor (_id INTEGER PRIMARY KEY AUTOINCREMENT, _pos INTEGER, %2);"
                 "INSERT INTO successor SELECT _id, _pos, %3 FROM %1;"
                 "DROP TABLE %1; ALTER TABLE successor RENAME TO %1;"
-                "CREATE INDEX %1_by_key ON %1 (%4, _pos); CREATE INDEX %1_by_pos ON %1 (_pos);"
+                "CREATE INDEX %1_by_key ON %1 (%4, _pos);"
                 "CREATE INDEX %1_by_%5 ON %1 (%5, _pos); CREATE INDEX %1_by_%6 ON %1 (%6, _pos);"
                 "CREATE INDEX %1_by_%7 ON %1 (%7, _pos); CREATE INDEX %1_in_order ON %1 (_pos, %8, %9, %5)")
             .arg(tables::korvelgz, definitions.join(", "), floor.sqlite.columns(tables::korvelgz).join(", "),

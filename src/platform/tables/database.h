@@ -58,8 +58,9 @@ public:
     void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
     /// Lets `distinct` and `indexed_values` find the texts of one more column without reading the rows.
     void ensure_index(const QString& table, const QString& column);
-    /// Lets `texts_in_order` and `load` read these columns in physical order without reading the rest of the
-    /// rows. A table has one such index.
+    /// Lets `texts_in_order`, `scan` and `load` read these columns in physical order without reading the
+    /// rest of the rows. A table has one such index, in place of the plain one on the order, and these
+    /// columns must then never be dropped.
     void ensure_order_index(const QString& table, const QStringList& columns);
     /// Does nothing when there is no such table.
     void drop_table(const QString& table);
