@@ -17,5 +17,7 @@ Trial year_view(Floor& floor);
 Trial re_layout(Floor& floor);
 Trial table_export(Floor& floor);
 Trial row_workbooks(Floor& floor);
+Trial modified_employee(Floor& floor);
+Trial query_print_categories(Floor& floor);
 
 } // namespace korvel::floors

@@ -135,6 +135,28 @@ Trial year_view(Floor& floor)
     }};
 }
 
+Trial modified_employee(Floor& floor)
+{
+    return {[&sqlite = floor.sqlite] {
+        const QString employee = col::number + " = '100001'";
+        sqlite.transaction([&] {
+            sqlite.read(tables::korvelry, sqlite.columns(tables::korvelry), employee);
+            sqlite.read(tables::korvelgz, sqlite.columns(tables::korvelgz), first_employee);
+            sqlite.read(tables::jx_gzzk, key, first_employee);
+            sqlite.change(tables::korvelry, {col::daily_rate}, employee);
+            sqlite.change(tables::korvelgz, {col::daily_rate}, first_employee);
+            sqlite.change(tables::jx_gzzk, {col::jx::base_pay}, first_employee);
+        });
+    }};
+}
+
+Trial query_print_categories(Floor& floor)
+{
+    return {[&sqlite = floor.sqlite] {
+        sqlite.read(tables::korvelgz, key + QStringList{col::category}, col::category + " <> ''");
+    }};
+}
+
 Trial re_layout(Floor& floor)
 {
     QStringList definitions;
@@ -145,10 +167,11 @@ Trial re_layout(Floor& floor)
         QString("CREATE TABLE successor (_id INTEGER PRIMARY KEY AUTOINCREMENT, _pos INTEGER, %2);"
                 "INSERT INTO successor SELECT _id, _pos, %3 FROM %1;"
                 "DROP TABLE %1; ALTER TABLE successor RENAME TO %1;"
-                "CREATE INDEX %1_by_key ON %1 (%4, _pos); CREATE INDEX %1_by_pos ON %1 (_pos);"
-                "CREATE INDEX %1_by_%5 ON %1 (%5)")
+                "CREATE INDEX %1_by_key ON %1 (%4, _pos);"
+                "CREATE INDEX %1_by_%5 ON %1 (%5, _pos); CREATE INDEX %1_by_%6 ON %1 (%6, _pos);"
+                "CREATE INDEX %1_by_%7 ON %1 (%7, _pos); CREATE INDEX %1_in_order ON %1 (_pos, %8, %9, %5)")
             .arg(tables::korvelgz, definitions.join(", "), floor.sqlite.columns(tables::korvelgz).join(", "),
-                 col::month, col::category);
+                 col::month, col::category, col::title, col::post, col::number, col::name);
     return {[&sqlite = floor.sqlite, script] { sqlite.transaction([&] { sqlite.execute(script); }); }};
 }
 

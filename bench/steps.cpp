@@ -6,12 +6,14 @@
 #include "entry/withholding.h"
 #include "floors.h"
 #include "model/items.h"
+#include "model/output/print_layout.h"
 #include "model/output/workbook_layouts.h"
 #include "pay/recalc.h"
 #include "platform/base/clock.h"
 #include "platform/workbooks/xlsx_writer.h"
 #include "query/salary_query.h"
 #include "shell/month_confirmation.h"
+#include "staff/staff_records.h"
 
 namespace korvel {
 namespace {
@@ -133,6 +135,28 @@ Trial row_workbooks(Payroll& payroll)
             .after = [&] { payroll.empty_folder(); }};
 }
 
+/// Saves the first employee of the month with his name and number as they are and a new remark, which
+/// gives his salary row its record number among those of all months.
+Trial modified_employee(Payroll& payroll)
+{
+    Session& session = payroll.session();
+    const Table month = session.salary_rows({col::name, col::number});
+    const ChosenRows chosen = chosen_rows(session, EmployeeKey::of(month[0]));
+    return {[&session, chosen, times = 0]() mutable {
+        StaffRecord record;
+        record.values.insert(col::name, chosen.key.name);
+        record.values.insert(col::number, chosen.key.number);
+        record.values.insert(col::remark, QString::number(++times));
+        modify_employee(session, chosen, record);
+    }};
+}
+
+/// The categories that the general query's print gives the rows of a month.
+Trial query_print_categories(Payroll& payroll)
+{
+    return {[&payroll, view = month_view(payroll)] { query_layout_rule(payroll.session(), view); }};
+}
+
 constexpr Step steps[] = {
     {"recalc_month, nothing changed", settled_month, floors::settled_month, 3, 30},
     {"recalc_month, every row changed", changed_month, floors::changed_month, 3, 30},
@@ -145,6 +169,9 @@ constexpr Step steps[] = {
     {"a table export", table_export, floors::table_export, 2},
     {"a workbook for each row", row_workbooks, floors::row_workbooks, 2},
     {"a column re-layout", re_layout, floors::re_layout, 3, 0, false},
+    {"modifying an employee", modified_employee, floors::modified_employee, 3, 30},
+    {"the categories of the query's print", query_print_categories, floors::query_print_categories, 3, 0,
+     false},
 };
 
 } // namespace

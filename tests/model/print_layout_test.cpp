@@ -74,6 +74,15 @@ TEST_F(PrintLayouts, QueryAndBrowsingLookTheCategoryUpInTheirOwnWays)
     EXPECT_THAT(categories(query_layout_rule(session(), view)), ElementsAre("|", "1|生产", "2|销售"));
     EXPECT_THAT(categories(browse_layout_rule(session(), view, false)), ElementsAre("|", "1|", "2|销售"));
     EXPECT_THAT(categories(browse_layout_rule(session(), view, true)), ElementsAre("|", "1|生产", "2|后勤"));
+
+    add_rows(tables::korvelgz, "工资日期|员工类别|姓名|员工编号",
+             {"2014年10月||李四|7", "2014年09月|车间| 李四| 7", "2014年08月|仓库|李四|7",
+              "2014年08月|门市|王五|8"});
+    const Table others = staging_view_builder(database().load(tables::korvelgz).rows_at({4, 7}),
+                                              {.leading = {number_column(), category_column()}});
+    EXPECT_THAT(lines(print_layout_builder(others, "002", query_layout_rule(session(), others)).gzdy_gdzk,
+                      {"员工编号", "员工类别"}),
+                ElementsAre("|", "7|车间", "8|门市"));
 }
 
 TEST_F(PrintLayouts, TheFreeFormatChoosesItsSheetByTheNumberOfColumnsAndAlwaysHoldsTheNetPay)

@@ -157,10 +157,13 @@ TEST_F(Stored, FindsTextsThroughIndexesThatGoWithTheirColumn)
     database.ensure_order_index("t", {"姓名", "月"});
     EXPECT_EQ(sqlite("SELECT group_concat(name) FROM pragma_index_info('t_in_order')"), "_pos,姓名,月");
 
+    const QString indexes =
+        "SELECT group_concat(name) FROM (SELECT name FROM pragma_index_list('t') ORDER BY name)";
+    EXPECT_EQ(sqlite(indexes), "t_by_key,t_by_姓名,t_in_order");
+    database.drop_columns("t", {"金额y"});
+    EXPECT_EQ(sqlite(indexes), "t_by_key,t_by_姓名,t_in_order");
     database.drop_columns("t", {"姓名"});
-    EXPECT_EQ(
-        sqlite("SELECT group_concat(name) FROM (SELECT name FROM pragma_index_list('t') ORDER BY name)"),
-        "t_by_key,t_by_pos");
+    EXPECT_EQ(sqlite(indexes), "t_by_key");
     EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("01", "02", "03"));
 }
 

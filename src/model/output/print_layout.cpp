@@ -4,8 +4,12 @@
 #include "model/items.h"
 #include "model/output/staging_view.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 
 namespace korvel {
 namespace {
@@ -18,6 +22,11 @@ struct FixedFormat {
     bool category;
     bool attendance_days;
 };
+
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
 
 const std::array<FixedFormat, 4> fixed_formats{{
     {"001", "bzdy_y6k6", 6, 6, false, false},
@@ -170,6 +179,32 @@ QStringList categories_in(const Table& salary_rows, const Table& view)
     return categories;
 }
 
+/// For each row of the view, the category of that employee's first salary row of any month that has one.
+/// Of all the salary rows only the texts are read, and each name and number as stored is made a key once.
+QStringList first_categories(const Database& database, const Table& view)
+{
+    const KeyIndex rows_of(view);
+    QSet<EmployeeKey> sought;
+    for (const ConstRow row : view)
+        sought.insert(EmployeeKey::of(row));
+    QStringList categories(view.size());
+    std::unordered_set<std::string> seen;
+    std::string stored;
+    database.scan(tables::korvelgz, where_not(col::category, QString()),
+                  {col::name, col::number, col::category}, [&](std::span<const std::string_view> texts) {
+                      stored.assign(texts[0]).append(1, '\0').append(texts[1]);
+                      if (seen.insert(stored).second) {
+                          const EmployeeKey key{utf8(texts[0]).trimmed(), utf8(texts[1]).trimmed()};
+                          if (sought.remove(key)) {
+                              for (const int row : rows_of.all(key))
+                                  categories[row] = utf8(texts[2]);
+                          }
+                      }
+                      return !sought.isEmpty();
+                  });
+    return categories;
+}
+
 Report report_of(const QString& name, const PrintLayout& layout, ReportVariables variables,
                  const ReportVariables& more)
 {
@@ -190,9 +225,7 @@ LayoutRule month_layout_rule(const Table& salary_rows)
 
 LayoutRule query_layout_rule(const Session& session, const Table& view)
 {
-    const Table categorised = session.database().load(tables::korvelgz, where_not(col::category, QString()),
-                                                      {col::name, col::number, col::category});
-    return {.printed_at_once = true, .categories = categories_in(categorised, view)};
+    return {.printed_at_once = true, .categories = first_categories(session.database(), view)};
 }
 
 LayoutRule browse_layout_rule(const Session& session, const Table& view, bool by_category)

@@ -153,6 +153,8 @@ void Database::ensure_order_index(const QString& table, const QStringList& colum
             execute("DROP INDEX " + quoted(index));
         execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (_pos, %3)")
                     .arg(quoted(index), quoted(table), sql::quoted_list(columns)));
+        // It serves wherever the plain index on the order would, and each index slows every write.
+        execute("DROP INDEX IF EXISTS " + quoted(table + "_by_pos"));
     });
 }
 

@@ -3,7 +3,10 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 namespace SQLite {
@@ -55,8 +58,9 @@ public:
     void create_table(const QString& table, const Columns& columns, const QString& indexed = {});
     /// Lets `distinct` and `indexed_values` find the texts of one more column without reading the rows.
     void ensure_index(const QString& table, const QString& column);
-    /// Lets `texts_in_order` and `load` read these columns in physical order without reading the rest of the
-    /// rows. A table has one such index.
+    /// Lets `texts_in_order`, `scan` and `load` read these columns in physical order without reading the
+    /// rest of the rows. A table has one such index, in place of the plain one on the order, and these
+    /// columns must then never be dropped.
     void ensure_order_index(const QString& table, const QStringList& columns);
     /// Does nothing when there is no such table.
     void drop_table(const QString& table);
@@ -81,6 +85,10 @@ public:
     QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
     /// The non-empty texts of an indexed column in ascending order, found without reading the rows.
     QStringList indexed_values(const QString& table, const QString& column) const;
+    /// Visits the rows that pass the filter in physical order, with the UTF-8 texts of the named columns,
+    /// until `visit` returns false. For reading many rows, few of which matter.
+    void scan(const QString& table, const Filter& filter, const QStringList& names,
+              const std::function<bool(std::span<const std::string_view>)>& visit) const;
     /// Every text of a column in physical order, empty ones and repeats included.
     QStringList texts_in_order(const QString& table, const QString& column) const;
     /// The place of a stored row in physical order, from 1.

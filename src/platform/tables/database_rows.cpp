@@ -149,6 +149,27 @@ QStringList Database::first_of_each_text(const QString& table, const QString& co
     return texts;
 }
 
+void Database::scan(const QString& table, const Filter& filter, const QStringList& names,
+                    const std::function<bool(std::span<const std::string_view>)>& visit) const
+{
+    const Columns stored = columns(table);
+    for (const QString& name : names)
+        sql::find_column(stored, name);
+    auto query = sql::prepare(*connection_, "SELECT " + sql::quoted_list(names) + " FROM " + quoted(table),
+                              stored, filter, " ORDER BY " + position_column(*connection_, table));
+    if (!query.executeStep())
+        return;
+    std::vector<sql::ResultColumn> cells;
+    for (int column = 0; column < names.size(); ++column)
+        cells.emplace_back(query.getColumn(column));
+    std::vector<std::string_view> texts(names.size());
+    do {
+        std::ranges::transform(cells, texts.begin(), &sql::ResultColumn::bytes);
+        if (!visit(texts))
+            return;
+    } while (query.executeStep());
+}
+
 QStringList Database::texts_in_order(const QString& table, const QString& column) const
 {
     auto query = sql::prepare(*connection_,
