@@ -21,10 +21,10 @@ bool xiugairy::opening()
 {
     if (!StaffEditor::opening())
         return false;
-    if (const QStringList numbers = numbers_of_all_months(database()); numbers.isEmpty())
+    if (database().count(tables::korvelgz) == 0)
         combo(col::number).addItem(first_staff_number);
     else
-        combo(col::number).set_entries(numbers);
+        combo(col::number).set_entries_when_needed([this] { return numbers_of_all_months(database()); });
     return true;
 }
 

@@ -4,9 +4,13 @@
 #include "ui/bjykjcd.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListView>
 #include <QRegularExpressionValidator>
 #include <QStringListModel>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
@@ -165,6 +169,7 @@ void ComboBox::set_value(const QString& text)
 
 void ComboBox::set_entries(const QStringList& entries)
 {
+    pending_entries_ = {};
     const QString kept = currentText();
     // Plain texts, since a list can hold the staff numbers of all months: many thousands.
     if (!entry_list())
@@ -173,8 +178,43 @@ void ComboBox::set_entries(const QStringList& entries)
     set_value(kept);
 }
 
+void ComboBox::set_entries_when_needed(std::function<QStringList()> entries)
+{
+    set_entries({});
+    pending_entries_ = std::move(entries);
+}
+
+void ComboBox::take_pending_entries() const
+{
+    // The list is the box's own part, which the operator sees as always there.
+    if (const auto entries = std::exchange(pending_entries_, {}))
+        const_cast<ComboBox*>(this)->set_entries(entries());
+}
+
+void ComboBox::showPopup()
+{
+    take_pending_entries();
+    QComboBox::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    static constexpr int stepping_keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (std::ranges::find(stepping_keys, event->key()) != std::end(stepping_keys))
+        take_pending_entries();
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    take_pending_entries();
+    QComboBox::wheelEvent(event);
+}
+
 QStringList ComboBox::entries() const
 {
+    take_pending_entries();
     QStringList texts;
     for (int index = 0; index < count(); ++index)
         texts << itemText(index);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 class QStringListModel;
 
 // Boxes that take only what fits. `textEdited` and `activated` tell of the operator's changes alone.
@@ -63,11 +65,24 @@ public:
 
     /// Replaces the list by one of plain texts and keeps the value, as `set_value` would.
     void set_entries(const QStringList& entries);
+    /// The same, but the texts are read only when the list is first opened, stepped through or read: for a
+    /// list so long that reading it would slow the opening of its window, and that a typed value can do
+    /// without.
+    void set_entries_when_needed(std::function<QStringList()> entries);
     QStringList entries() const;
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     /// None until the first `set_entries`, and while the box shows a model of its window's.
     QStringListModel* entry_list() const;
+    void take_pending_entries() const;
+
+    mutable std::function<QStringList()> pending_entries_;
 };
 
 } // namespace korvel

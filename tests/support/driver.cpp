@@ -1,5 +1,7 @@
 #include "support/driver.h"
 
+#include "ui/boxes.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -170,6 +172,7 @@ void Driver::choose(const QString& name, int index) const
 {
     QWidget& control = reach(name);
     if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+        entries(name);
         enter(name);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -241,6 +244,9 @@ QStringList Driver::entries(const QString& name) const
             lines << pages->tabText(page);
         return lines;
     }
+    // A box of ours may read its list only when the list is looked at.
+    if (const auto* box = dynamic_cast<const ComboBox*>(&control))
+        return box->entries();
     const auto* combo = qobject_cast<const QComboBox*>(&control);
     const auto* grid = qobject_cast<const QTableView*>(&control);
     const QAbstractItemModel& model = combo ? *combo->model() : *find<QAbstractItemView>(name).model();

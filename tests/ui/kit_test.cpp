@@ -148,6 +148,24 @@ TEST_F(Kit, NodesCarryTheirData)
     EXPECT_THAT(sample.log, ElementsAre("heading", "2014"));
 }
 
+TEST_F(Kit, ALongListIsReadWhenItIsFirstSteppedThrough)
+{
+    int reads = 0;
+    auto& box = clerk.find<ComboBox>("职务：");
+    box.set_entries_when_needed([&] {
+        ++reads;
+        return QStringList{"主管", "经理", "科长"};
+    });
+    box.set_value("经理");
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(clerk.text("职务："), "经理");
+    clerk.enter("职务：");
+    clerk.key(Qt::Key_Down);
+    EXPECT_EQ(clerk.text("职务："), "科长");
+    EXPECT_THAT(clerk.entries("职务："), ElementsAre("主管", "经理", "科长"));
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(Kit, TheEditPopUpWorksOnItsBox)
 {
     QApplication::clipboard()->setText("王五");
