@@ -106,9 +106,9 @@ void apply_rules(Month& month)
         const QString memo = managed_staff_memo(month, read, staff, post_field, category);
         for (const Row row : rows) {
             row.set(memo_field, memo);
-            row.set(base_pay, earned.base_pay);
-            row.set(commission, earned.commission);
-            row.set(pay, earned.pay);
+            row.set_number(base_pay, earned.base_pay);
+            row.set_number(commission, earned.commission);
+            row.set_number(pay, earned.pay);
         }
     }
 }
@@ -125,7 +125,7 @@ void clear_figures(EmployeeRows& performance)
     for (const Employee employee : performance.employees()) {
         for (const Row row : performance.all(employee)) {
             for (const Field& figure : figures)
-                row.set(figure, Decimal());
+                row.set_number(figure, Decimal());
             row.set(customer_list, QString());
             row.set(staff_list, QString());
         }
@@ -141,8 +141,8 @@ void copy_to_salary(Month& month)
     for (const Employee employee : month.performance.employees()) {
         const ConstRow earned = *month.performance.first(employee);
         for (const Row row : month.salary.all(employee)) {
-            row.set(base_pay, earned.number(earned_base_pay));
-            row.set(performance_pay, earned.number(earned_pay));
+            row.set_number(base_pay, earned.number(earned_base_pay));
+            row.set_number(performance_pay, earned.number(earned_pay));
         }
     }
 }
@@ -151,7 +151,8 @@ void copy_to_salary(Month& month)
 
 void jx_gzjs(Month& month)
 {
-    const auto has_post = [](ConstRow row) { return !row.text(col::post).trimmed().isEmpty(); };
+    const Field post = month.performance.table().field(col::post);
+    const auto has_post = [&post](ConstRow row) { return !row.text(post).trimmed().isEmpty(); };
     if (month.performance.table().find(has_post))
         apply_rules(month);
     else
