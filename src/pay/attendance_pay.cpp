@@ -133,12 +133,13 @@ void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<Con
 {
     const auto hours = [sums](const Field& column) { return exact(sums.number(column)); };
     const Rational hourly = rate_per(rule.full_hours, salary, fields);
-    row.set(fields.overtime_pay, rounded(hours(fields.overtime_hours) * hourly * rule.overtime_share, 2));
+    row.set_number(fields.overtime_pay,
+                   rounded(hours(fields.overtime_hours) * hourly * rule.overtime_share, 2));
 
     // The total is made of the exact parts, so it can differ by a cent from the sum of the stored ones.
     Rational total;
     const auto deduct = [&](const Field& column, const Rational& part) {
-        row.set(column, rounded(part, 2));
+        row.set_number(column, rounded(part, 2));
         total += part;
     };
     deduct(fields.absence_deduction, hours(fields.absence_hours) * hourly);
@@ -152,16 +153,16 @@ void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<Con
 
     for (const OffenceRule& offence : rule.offences)
         deduct(offence.deduction, offence_deduction(offence, sums, salary));
-    row.set(fields.deduction, rounded(total, 2));
+    row.set_number(fields.deduction, rounded(total, 2));
 }
 
 void copy_to_salary(Month& month, Employee employee, ConstRow attendance, const AttendanceFields& fields)
 {
     for (const Row row : month.salary.all(employee)) {
-        row.set(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
-        row.set(fields.salary_attendance_deduction, attendance.number(fields.deduction));
+        row.set_number(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
+        row.set_number(fields.salary_attendance_deduction, attendance.number(fields.deduction));
         if (month.on.sfycqtsjl1)
-            row.set(fields.salary_attendance_days, attendance.number(fields.attendance_days));
+            row.set_number(fields.salary_attendance_days, attendance.number(fields.attendance_days));
     }
 }
 
@@ -170,9 +171,9 @@ void set_daily_rate(Month& month, Employee employee, const AttendanceRule& rule,
 {
     const Decimal rate = rounded(rate_per(rule.full_days, month.salary.first(employee), fields), 2);
     for (const Row row : month.salary.all(employee))
-        row.set(fields.salary_daily_rate, rate);
+        row.set_number(fields.salary_daily_rate, rate);
     for (const Row row : month.staff.all(employee))
-        row.set(fields.staff_daily_rate, rate);
+        row.set_number(fields.staff_daily_rate, rate);
 }
 
 } // namespace

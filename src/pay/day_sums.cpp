@@ -21,7 +21,7 @@ void sum_numbers(EmployeeRows& attendance, const DayGroup& group)
         for (const Field& day : days)
             sum += each.number(day);
         for (const Row row : attendance.all(attendance.employee(each)))
-            row.set(group.sum, sum);
+            row.set_number(group.sum, sum);
     }
 }
 
@@ -40,8 +40,8 @@ void sum_day_codes(EmployeeRows& attendance, SalaryMonth period, QDate today)
         }
         const Decimal attended = period.month == SalaryMonth::extra ? 0 : elapsed - missed;
         for (const Row row : attendance.all(attendance.employee(each))) {
-            row.set(col::attendance_days, attended);
-            row.set(col::kq::absence_hours, absence);
+            row.set_number(col::attendance_days, attended);
+            row.set_number(col::kq::absence_hours, absence);
         }
     }
 }

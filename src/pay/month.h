@@ -78,6 +78,8 @@ private:
     std::vector<int> grouped_rows_;
 };
 
+struct PerformanceIndex;
+
 /// All that the pay programs read and write. The parts of a feature that is off stay empty.
 struct Month {
     SalaryMonth period;
@@ -90,6 +92,9 @@ struct Month {
     EmployeeRows previous_performance;
     /// Of those who sold nothing in this month: their last month with sales, if the stop rule can see it.
     QHash<EmployeeKey, SalaryMonth> last_sales;
+    /// The rules by post and who reports to whom, which no program changes: found by the first run of
+    /// performance pay on this month, and kept for the next.
+    std::shared_ptr<const PerformanceIndex> performance_index;
 
     Table attendance_rules;
     EmployeeRows attendance;

@@ -43,6 +43,41 @@ struct PostRule {
     QString link;
 };
 
+} // namespace
+
+struct PerformanceIndex {
+    explicit PerformanceIndex(const Month& month)
+        : table(&month.performance.table()),
+          previous_table(&month.previous_performance.table()),
+          current(*table),
+          previous(*previous_table)
+    {
+        for (const auto& [post, rule] : rules_by_post(month.performance_rules).asKeyValueRange())
+            rules.insert(post, {rule, superior_column(post).name});
+    }
+
+    /// Whether it was found from these tables, and not from those of a month that was since moved.
+    bool is_of(const Month& month) const
+    {
+        return table == &month.performance.table() && previous_table == &month.previous_performance.table();
+    }
+
+    const Table* table;
+    const Table* previous_table;
+    QHash<QString, PostRule> rules;
+    Hierarchy current;
+    Hierarchy previous;
+};
+
+namespace {
+
+const PerformanceIndex& index_of(Month& month)
+{
+    if (!month.performance_index || !month.performance_index->is_of(month))
+        month.performance_index = std::make_shared<const PerformanceIndex>(month);
+    return *month.performance_index;
+}
+
 /// The manager's own row already holds the sales of his staff as they were listed, so those count twice.
 /// Agreed rates of commission rest on that.
 Achievement with_staff(Achievement achieved, const AchievementReader& read, const Staff& staff,
@@ -77,12 +112,8 @@ QString managed_staff_memo(const Month& month, const AchievementReader& read, co
 void apply_rules(Month& month)
 {
     namespace jx = col::jx;
-    QHash<QString, PostRule> rules;
-    for (const auto& [post, rule] : rules_by_post(month.performance_rules).asKeyValueRange())
-        rules.insert(post, {rule, superior_column(post).name});
+    const PerformanceIndex& index = index_of(month);
     const Table& table = month.performance.table();
-    const Hierarchy current(table);
-    const Hierarchy previous(month.previous_performance.table());
     const Field post_field = table.index_of(col::post);
     const Field category = month.salary.table().index_of(col::category);
     const Field memo_field = table.index_of(jx::managed_staff);
@@ -93,22 +124,22 @@ void apply_rules(Month& month)
 
     for (const ConstRow each : table) {
         const QString post = each.text(post_field).trimmed();
-        const auto rule = rules.constFind(post);
-        if (rule == rules.cend())
+        const auto rule = index.rules.constFind(post);
+        if (rule == index.rules.cend())
             continue;
         const Employee employee = month.performance.employee(each);
         const QString manager = superior_key(month.performance.key(each));
         const auto rows = month.performance.all(employee);
-        const Staff staff = current.staff_of(manager, rule->link);
+        const Staff staff = index.current.staff_of(manager, rule->link);
         const Achievement own = read.of(rows.front(), month.previous_performance.first(employee));
-        const PerformancePay earned =
-            performance_pay(rule->rule, with_staff(own, read, staff, previous.staff_of(manager, rule->link)));
+        const PerformancePay earned = performance_pay(
+            rule->rule, with_staff(own, read, staff, index.previous.staff_of(manager, rule->link)));
         const QString memo = managed_staff_memo(month, read, staff, post_field, category);
         for (const Row row : rows) {
             row.set(memo_field, memo);
-            row.set(base_pay, earned.base_pay);
-            row.set(commission, earned.commission);
-            row.set(pay, earned.pay);
+            row.set_number(base_pay, earned.base_pay);
+            row.set_number(commission, earned.commission);
+            row.set_number(pay, earned.pay);
         }
     }
 }
@@ -125,7 +156,7 @@ void clear_figures(EmployeeRows& performance)
     for (const Employee employee : performance.employees()) {
         for (const Row row : performance.all(employee)) {
             for (const Field& figure : figures)
-                row.set(figure, Decimal());
+                row.set_number(figure, Decimal());
             row.set(customer_list, QString());
             row.set(staff_list, QString());
         }
@@ -141,8 +172,8 @@ void copy_to_salary(Month& month)
     for (const Employee employee : month.performance.employees()) {
         const ConstRow earned = *month.performance.first(employee);
         for (const Row row : month.salary.all(employee)) {
-            row.set(base_pay, earned.number(earned_base_pay));
-            row.set(performance_pay, earned.number(earned_pay));
+            row.set_number(base_pay, earned.number(earned_base_pay));
+            row.set_number(performance_pay, earned.number(earned_pay));
         }
     }
 }
@@ -151,7 +182,8 @@ void copy_to_salary(Month& month)
 
 void jx_gzjs(Month& month)
 {
-    const auto has_post = [](ConstRow row) { return !row.text(col::post).trimmed().isEmpty(); };
+    const Field post = month.performance.table().field(col::post);
+    const auto has_post = [&post](ConstRow row) { return !row.text(post).trimmed().isEmpty(); };
     if (month.performance.table().find(has_post))
         apply_rules(month);
     else

@@ -77,12 +77,6 @@ void kq_hjyjlcs1(Session& session)
     rows.save(session.database());
 }
 
-void recalc_before_tax(Session& session)
-{
-    if (has_totals(session))
-        run(session, session.features, before_tax);
-}
-
 void recalc_with_tax(Session& session, const std::function<bool(Table& salary)>& withhold)
 {
     Database& database = session.database();

@@ -19,12 +19,9 @@ void jx_gzjs(Session& session);
 /// The day sums alone.
 void kq_hjyjlcs1(Session& session);
 
-/// Before the batch tax: performance pay, attendance pay, totals, stop rule.
-void recalc_before_tax(Session& session);
-
-/// The batch tax, on one load of the month: the steps of `recalc_before_tax`, then `withhold` on the salary
-/// rows, then, unless it returned false, the month recalculation. Without the total columns `withhold` runs
-/// alone. It may change values, but not add, remove or move rows.
+/// The batch tax, on one load of the month: performance pay, attendance pay, totals and stop rule, then
+/// `withhold` on the salary rows, then, unless it returned false, the month recalculation. Without the total
+/// columns `withhold` runs alone. It may change values, but not add, remove or move rows.
 void recalc_with_tax(Session& session, const std::function<bool(Table& salary)>& withhold);
 
 /// After attendance was entered: day sums, totals, attendance pay whatever its switch says, totals.

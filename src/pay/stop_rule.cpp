@@ -35,8 +35,8 @@ void wyj_3tfgz(Month& month)
         if (last_sale != month.last_sales.cend() && month.period.months_after(*last_sale) <= months)
             continue;
         for (const Row row : month.performance.all(key)) {
-            row.set(col::jx::base_pay, Decimal());
-            row.set(col::jx::pay, Decimal());
+            row.set_number(col::jx::base_pay, Decimal());
+            row.set_number(col::jx::pay, Decimal());
         }
         for (const Row row : month.salary.all(key))
             row.set_if_present(col::net_pay, Decimal());

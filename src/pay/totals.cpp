@@ -39,9 +39,9 @@ void gzxmhzjscx(Month& month)
         const Decimal gross = sum_of(first, earnings);
         const Decimal deducted = sum_of(first, deductions);
         for (const Row row : month.salary.all(employee)) {
-            row.set(gross_pay, gross);
-            row.set(deducted_pay, deducted);
-            row.set(net_pay, gross - deducted);
+            row.set_number(gross_pay, gross);
+            row.set_number(deducted_pay, deducted);
+            row.set_number(net_pay, gross - deducted);
         }
     }
 }

@@ -46,7 +46,7 @@ Decimal Column::fitted(Decimal number) const
 {
     if (!fits(number))
         throw Refusal(QString("数值 %1 太大，超出了【%2】能够保存的范围！").arg(number.text(), heading()));
-    return number.rounded(decimals);
+    return number.decimals() == decimals ? number : number.rounded(decimals);
 }
 
 QStringList names_of(const Columns& columns)

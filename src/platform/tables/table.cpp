@@ -409,4 +409,16 @@ void Table::set_at(int row, int column, const Value& value)
         cells.changed = states_[row].changed = true;
 }
 
+void Table::set_number_at(int row, int column, Decimal number)
+{
+    const Column& definition = columns_.at(column);
+    if (!definition.is_number()) {
+        set_at(row, column, number);
+        return;
+    }
+    Cells& cells = cells_[column];
+    if (store(cells.numbers, row, definition.fitted(number).units()))
+        cells.changed = states_[row].changed = true;
+}
+
 } // namespace korvel

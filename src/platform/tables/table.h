@@ -74,6 +74,8 @@ public:
 
     /// The value must be of the column's type, and is kept as `Column::fitted` says.
     void set(const Field& field, const Value& value) const;
+    /// The same for a number, without wrapping it in a `Value`, for loops over many rows.
+    void set_number(const Field& field, Decimal number) const;
     void set_if_present(const QString& name, const Value& value) const;
 
     /// Takes the values of all columns that have a namesake in the other row.
@@ -221,6 +223,7 @@ private:
     void keep_rows(const std::vector<int>& indexes);
     Value value_at(int row, int column) const;
     void set_at(int row, int column, const Value& value);
+    void set_number_at(int row, int column, Decimal number);
 
     Columns columns_;
     QHash<ColumnName, int> column_indexes_;
@@ -242,6 +245,11 @@ inline Decimal ConstRow::number(const Field& field) const
     if (!column.is_number())
         throw_not_a_number(column);
     return Decimal::from_units(table_->cells_[index].numbers[index_], column.decimals);
+}
+
+inline void Row::set_number(const Field& field, Decimal number) const
+{
+    table_->set_number_at(index(), table_->index_of(field), number);
 }
 
 } // namespace korvel
