@@ -88,7 +88,10 @@ struct Month {
     EmployeeRows salary;
 
     Table performance_rules;
+    /// Without the lists of customers, which the programs never read: they only clear them all, and
+    /// `clear_customer_lists` tells the save to do so.
     EmployeeRows performance;
+    bool clear_customer_lists = false;
     EmployeeRows previous_performance;
     /// Of those who sold nothing in this month: their last month with sales, if the stop rule can see it.
     QHash<EmployeeKey, SalaryMonth> last_sales;

@@ -74,7 +74,10 @@ QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const 
 void load_performance(const Database& database, const QString& salary_month, Month& month)
 {
     month.performance_rules = database.load(tables::jx_jcsj);
-    month.performance = {database.load(tables::jx_gzzk, in_month(salary_month)), month.employees};
+    QStringList names = names_of(database.columns(tables::jx_gzzk));
+    names.removeIf(
+        [](const QString& name) { return name.compare(col::jx::customers, Qt::CaseInsensitive) == 0; });
+    month.performance = {database.load(tables::jx_gzzk, in_month(salary_month), names), month.employees};
     if (month.performance_rules.find(measures_growth))
         month.previous_performance = load_previous_performance(database, month);
     month.last_sales = find_last_sales(database, month);
@@ -111,6 +114,12 @@ void save_month(Database& database, Month& month)
     database.transaction([&] {
         for (EmployeeRows* rows : {&month.salary, &month.performance, &month.attendance, &month.staff})
             rows->save(database);
+        if (month.clear_customer_lists) {
+            database.set_text(tables::jx_gzzk,
+                              in_month(month.period.text()) & where_not(col::jx::customers, QString()),
+                              col::jx::customers, QString());
+            month.clear_customer_lists = false;
+        }
     });
 }
 

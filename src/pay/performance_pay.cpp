@@ -144,23 +144,23 @@ void apply_rules(Month& month)
     }
 }
 
-void clear_figures(EmployeeRows& performance)
+void clear_figures(Month& month)
 {
     using namespace col::jx;
+    EmployeeRows& performance = month.performance;
     const Table& table = performance.table();
     std::vector<Field> figures;
     for (const QString& figure : {base_pay, commission, staff_sales, own_sales, pay, customer_count})
         figures.emplace_back(table.index_of(figure));
-    const Field customer_list = table.index_of(customers);
     const Field staff_list = table.index_of(managed_staff);
     for (const Employee employee : performance.employees()) {
         for (const Row row : performance.all(employee)) {
             for (const Field& figure : figures)
                 row.set_number(figure, Decimal());
-            row.set(customer_list, QString());
             row.set(staff_list, QString());
         }
     }
+    month.clear_customer_lists = true;
 }
 
 void copy_to_salary(Month& month)
@@ -187,7 +187,7 @@ void jx_gzjs(Month& month)
     if (month.performance.table().find(has_post))
         apply_rules(month);
     else
-        clear_figures(month.performance);
+        clear_figures(month);
     wyj_3tfgz(month);
     copy_to_salary(month);
 }

@@ -109,6 +109,8 @@ public:
     /// Creates the table anew with these columns and rows.
     void replace(const QString& table, const Table& rows);
     void erase(const QString& table, const Filter& filter = {});
+    /// Sets a text column of the rows that pass the filter, without loading them.
+    void set_text(const QString& table, const Filter& filter, const QString& column, const QString& text);
 
     // Physical order. Only rows that are out of place are written.
 

@@ -282,6 +282,21 @@ void Database::erase(const QString& table, const Filter& filter)
     sql::prepare(*connection_, "DELETE FROM " + quoted(table), columns(table), filter).exec();
 }
 
+void Database::set_text(const QString& table, const Filter& filter, const QString& column,
+                        const QString& text)
+{
+    const Columns stored = columns(table);
+    const Column& target = sql::find_column(stored, column);
+    // The filter's parameters come first.
+    const int parameter = static_cast<int>(filter.conditions().size()) + 1;
+    auto statement =
+        sql::prepare(*connection_,
+                     QString("UPDATE %1 SET %2 = ?%3").arg(quoted(table), quoted(target.name)).arg(parameter),
+                     stored, filter);
+    sql::bind_text(statement, parameter, target.fitted(text));
+    statement.exec();
+}
+
 void Database::save_order(Table& rows)
 {
     std::vector<qint64> positions;
