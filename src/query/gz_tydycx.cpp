@@ -38,7 +38,6 @@ gz_tydycx::gz_tydycx(const Context& context) : Window(context, "gz_tydycx", "工
     set_content(vbox(
         {named("Container1", heading(windowTitle())), choices(), table_heading(), grow(grid_), outputs()}));
     prefer_size(largest);
-    create_panels();
     grid_->lock_columns(locked_columns);
     on(grid_->selectionModel(), &QItemSelectionModel::currentChanged, [this] { hide_detail(); });
 }
@@ -46,9 +45,8 @@ gz_tydycx::gz_tydycx(const Context& context) : Window(context, "gz_tydycx", "工
 bool gz_tydycx::opening()
 {
     context().desktop.show_waiting_note(loading_note);
-    const QStringList months = stored_months(database(), tables::korvelgz);
-    periods_->set_entries(QStringList{"本月", "本年", "在某月份之间"} + months);
-    range_panel_->offer(months);
+    months_ = stored_months(database(), tables::korvelgz);
+    periods_->set_entries(QStringList{"本月", "本年", "在某月份之间"} + months_);
     employees_->set_entries(QStringList{"全部人员", "具体某人"} +
                             sorted_distinct(database().indexed_values(tables::korvelgz, col::category)));
     items_->set_entries({"全部工资项目", "选择的项目"});
@@ -108,36 +106,65 @@ QWidget* gz_tydycx::outputs()
                      hbox({"标题：", grow(title_), print_table_, print_slips_, export_table_, export_rows_}));
 }
 
-void gz_tydycx::create_panels()
+Cont_sjsd1& gz_tydycx::range_panel()
 {
-    range_panel_ = new Cont_sjsd1(this, [this] {
-        period_ = range_panel_->range().value_or(period_);
-        panel_confirmed();
-    });
+    if (!range_panel_) {
+        range_panel_ = new Cont_sjsd1(this, [this] {
+            period_ = range_panel_->range().value_or(period_);
+            panel_confirmed();
+        });
+        range_panel_->offer(months_);
+    }
+    return *range_panel_;
+}
 
-    employee_panel_ = new Cont_ygsd1(this);
-    employee_panel_->on_confirmed = [this](const Table& chosen) {
-        jtmr_zk1_ = employees_of(chosen.empty() ? session().salary_rows({col::name, col::number}) : chosen);
-        panel_confirmed();
-    };
+Cont_ygsd1& gz_tydycx::employee_panel()
+{
+    if (!employee_panel_) {
+        employee_panel_ = new Cont_ygsd1(this);
+        employee_panel_->on_confirmed = [this](const Table& chosen) {
+            jtmr_zk1_ =
+                employees_of(chosen.empty() ? session().salary_rows({col::name, col::number}) : chosen);
+            panel_confirmed();
+        };
+    }
+    return *employee_panel_;
+}
 
-    item_panel_ = new Cont_xmsd1(this, [this] { refresh(); });
-    item_panel_->on_confirmed = [this](const Table& chosen) {
-        jtzd_zk1_ = chosen.empty() ? item_columns() : columns_of_entries(chosen);
-        panel_confirmed();
-    };
+Cont_xmsd1& gz_tydycx::item_panel()
+{
+    if (!item_panel_) {
+        item_panel_ = new Cont_xmsd1(this, [this] { refresh(); });
+        item_panel_->on_confirmed = [this](const Table& chosen) {
+            jtzd_zk1_ = chosen.empty() ? item_columns() : columns_of_entries(chosen);
+            panel_confirmed();
+        };
+    }
+    return *item_panel_;
+}
 
-    value_panel_ = new Cont_szfwsd1(this, [this] {
-        condition_text_->setText(value_panel_->condition().text());
-        condition_text_->show();
-        panel_confirmed();
-    });
+Cont_szfwsd1& gz_tydycx::value_panel()
+{
+    if (!value_panel_) {
+        value_panel_ = new Cont_szfwsd1(this, [this] {
+            condition_text_->setText(value_panel_->condition().text());
+            condition_text_->show();
+            panel_confirmed();
+        });
+    }
+    return *value_panel_;
+}
 
-    detail_panel_ = new Cont_xssj1(this, [this] {
-        hide_detail();
-        sfncz1_ = false;
-        refresh();
-    });
+Cont_xssj1& gz_tydycx::detail_panel()
+{
+    if (!detail_panel_) {
+        detail_panel_ = new Cont_xssj1(this, [this] {
+            hide_detail();
+            sfncz1_ = false;
+            refresh();
+        });
+    }
+    return *detail_panel_;
 }
 
 void gz_tydycx::choose_period()
@@ -153,7 +180,7 @@ void gz_tydycx::choose_period()
         break;
     case month_range:
         period_ = QueryPeriod::between(month, month);
-        range_panel_->show();
+        range_panel().show();
         sfncz1_ = true;
         break;
     default:
@@ -167,7 +194,7 @@ void gz_tydycx::choose_employees()
     hide_panels();
     sfncz1_ = wants_chosen_employees();
     if (sfncz1_)
-        employee_panel_->open(choosable_employees(database(), period_), {col::number, col::name});
+        employee_panel().open(choosable_employees(database(), period_), {col::number, col::name});
     refresh();
 }
 
@@ -176,7 +203,7 @@ void gz_tydycx::choose_items()
     hide_panels();
     sfncz1_ = wants_chosen_items();
     if (sfncz1_)
-        item_panel_->offer(item_columns());
+        item_panel().offer(item_columns());
     refresh();
 }
 
@@ -191,7 +218,7 @@ void gz_tydycx::switch_condition()
     QStringList columns = item_columns();
     if (session().features.sfycqtsjl1)
         columns.prepend(col::attendance_days);
-    value_panel_->offer(columns);
+    value_panel().offer(columns);
 }
 
 void gz_tydycx::switch_print_format()
@@ -211,8 +238,10 @@ void gz_tydycx::panel_confirmed()
 void gz_tydycx::hide_panels()
 {
     for (Panel* panel :
-         std::initializer_list<Panel*>{range_panel_, employee_panel_, item_panel_, value_panel_})
-        panel->hide();
+         std::initializer_list<Panel*>{range_panel_, employee_panel_, item_panel_, value_panel_}) {
+        if (panel)
+            panel->hide();
+    }
     hide_detail();
 }
 
@@ -246,7 +275,7 @@ QStringList gz_tydycx::item_columns() const
     return names_of(items_of(session().salary_columns()));
 }
 
-SalaryQuery gz_tydycx::query() const
+SalaryQuery gz_tydycx::query()
 {
     SalaryQuery query{.period = period_};
     if (wants_chosen_employees() && jtmr_zk1_)
@@ -254,9 +283,9 @@ SalaryQuery gz_tydycx::query() const
     else if (employees_->currentIndex() >= first_category)
         query.employees = SalaryQuery::Category{employees_->value()};
     if (wants_chosen_items())
-        query.items = item_panel_->with_options(jtzd_zk1_);
+        query.items = item_panel().with_options(jtzd_zk1_);
     if (conditional_->isChecked())
-        query.condition = value_panel_->condition();
+        query.condition = value_panel().condition();
     return query;
 }
 
@@ -284,7 +313,7 @@ void gz_tydycx::show_view(const Table& view)
 void gz_tydycx::switch_detail()
 {
     if (detail_switch_->isChecked())
-        detail_panel_->show_row(grid_->table()[grid_->current_row().value_or(0)], built_.period);
+        detail_panel().show_row(grid_->table()[grid_->current_row().value_or(0)], built_.period);
     else
         hide_detail();
     refresh();
@@ -292,7 +321,8 @@ void gz_tydycx::switch_detail()
 
 void gz_tydycx::hide_detail()
 {
-    detail_panel_->hide();
+    if (detail_panel_)
+        detail_panel_->hide();
     detail_switch_->setChecked(false);
 }
 

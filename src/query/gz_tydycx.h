@@ -23,7 +23,13 @@ private:
     QLayout* choices();
     QLayout* table_heading();
     QWidget* outputs();
-    void create_panels();
+
+    // The panels are hidden at opening, and most queries need none of them: each is made when first wanted.
+    Cont_sjsd1& range_panel();
+    Cont_ygsd1& employee_panel();
+    Cont_xmsd1& item_panel();
+    Cont_szfwsd1& value_panel();
+    Cont_xssj1& detail_panel();
 
     void choose_period();
     void choose_employees();
@@ -37,7 +43,7 @@ private:
     bool wants_chosen_employees() const;
     bool wants_chosen_items() const;
     QStringList item_columns() const;
-    SalaryQuery query() const;
+    SalaryQuery query();
     void build();
     void show_view(const Table& view);
 
@@ -48,6 +54,7 @@ private:
     void export_rows();
 
     QueryPeriod period_;
+    QStringList months_;                          ///< the stored months, as the window opened
     std::optional<SalaryQuery::Chosen> jtmr_zk1_; ///< the employees as their panel was last confirmed
     QStringList jtzd_zk1_;                        ///< the item columns as their panel was last confirmed
     bool sfncz1_ = false;                         ///< a panel waits for its own 确定

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
@@ -85,14 +87,42 @@ void install_look()
         QApplication::installTranslator(translator);
 }
 
+namespace {
+
+/// Reading a picture decodes its file, and a tree may show the same one on each of a hundred nodes: each
+/// file is read once, until the pictures are taken from another folder or the application ends.
+QHash<QString, QIcon>& read_pictures()
+{
+    static QHash<QString, QIcon> read;
+    return read;
+}
+
+void forget_pictures()
+{
+    read_pictures().clear();
+}
+
+} // namespace
+
 void use_pictures_of(const QDir& program_folder)
 {
+    forget_pictures();
     QDir::setSearchPaths("pics", {program_folder.filePath("pics")});
 }
 
 QIcon picture(const QString& file)
 {
-    return file.isEmpty() ? QIcon() : QIcon(picture_path(file));
+    if (file.isEmpty())
+        return {};
+    QHash<QString, QIcon>& read = read_pictures();
+    auto found = read.constFind(file);
+    if (found == read.cend()) {
+        // Icons hold pixmaps, which must go before the application does.
+        if (read.isEmpty())
+            qAddPostRoutine(forget_pictures);
+        found = read.insert(file, QIcon(picture_path(file)));
+    }
+    return *found;
 }
 
 QString picture_path(const QString& file)
