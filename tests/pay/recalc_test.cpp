@@ -68,6 +68,18 @@ protected:
                  "姓名|员工编号|员工类别|出勤天数|加班小时数|旷工小时数|迟到次数|事假小时数|病假小时数",
                  {"张三|1|职员|14|10|4|3|0|0", "李四|2|职员|10|0|0|0|30|11"});
     }
+
+    // 张三: 4000 + 600 + 3% of 20000 = 5200, or 25 an hour. Overtime 375; absence 100; lateness 30 + 200.
+    // 李四: 10 an hour. Personal leave 300; sick leave 44.
+    void expect_the_month_worked_by_hand()
+    {
+        EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "加班工资Y", "考勤扣发工资ZK",
+                                                 "出勤天数", "应发工资", "扣发小计", "实发工资"})),
+                    ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
+                                "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
+        // The daily rate of 张三 is one run behind: (5200 + 288.46 of the first pass - 375) / 26.
+        EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+    }
 };
 
 TEST_F(BothModules, AMonthComesOutAsWorkedByHand)
@@ -76,14 +88,7 @@ TEST_F(BothModules, AMonthComesOutAsWorkedByHand)
 
     recalc_month(session());
 
-    // 张三: 4000 + 600 + 3% of 20000 = 5200, or 25 an hour. Overtime 375; absence 100; lateness 30 + 200.
-    // 李四: 10 an hour. Personal leave 300; sick leave 44.
-    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "加班工资Y", "考勤扣发工资ZK",
-                                             "出勤天数", "应发工资", "扣发小计", "实发工资"})),
-                ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
-                            "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
-    // The daily rate of 张三 is one run behind: (5200 + 288.46 of the first pass - 375) / 26.
-    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+    expect_the_month_worked_by_hand();
     EXPECT_EQ(lines(database().load(tables::korvelgz, in_month("2014年09月"))), september);
 }
 
@@ -99,11 +104,7 @@ TEST_F(BothModules, TheTablesAreMatchedByEmployeeWhateverTheirOrder)
 
     recalc_month(session());
 
-    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "加班工资Y", "考勤扣发工资ZK",
-                                             "出勤天数", "应发工资", "扣发小计", "实发工资"})),
-                ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
-                            "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
-    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+    expect_the_month_worked_by_hand();
 }
 
 TEST_F(BothModules, ASettledMonthIsNotWrittenAgain)
