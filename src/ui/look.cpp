@@ -71,8 +71,6 @@ QPalette palette()
 
 void install_look()
 {
-    QFont::insertSubstitution("宋体", "Noto Serif CJK SC");
-    QFont::insertSubstitution("黑体", "Noto Sans CJK SC");
     QFont font;
     font.setFamilies({"Microsoft YaHei UI", "Noto Sans CJK SC"});
     font.setPixelSize(13);
