@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "ui/file_choosers.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QHash>
@@ -83,6 +85,7 @@ void install_look()
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    make_file_choosers_chinese();
 }
 
 namespace {
