@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "ui/file_choosers.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QHash>
@@ -71,8 +73,6 @@ QPalette palette()
 
 void install_look()
 {
-    QFont::insertSubstitution("宋体", "Noto Serif CJK SC");
-    QFont::insertSubstitution("黑体", "Noto Sans CJK SC");
     QFont font;
     font.setFamilies({"Microsoft YaHei UI", "Noto Sans CJK SC"});
     font.setPixelSize(13);
@@ -85,6 +85,7 @@ void install_look()
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    make_file_choosers_chinese();
 }
 
 namespace {

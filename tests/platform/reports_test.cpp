@@ -48,6 +48,14 @@ TEST_F(Reports, TheClosingLinesTakeTheLastRowWithThem)
     EXPECT_THAT(list.pages[1], ElementsAre("号 签字", "39", "完1", "完2", "完3"));
 }
 
+TEST_F(Reports, AReaderFindsTheCharactersThatArePrinted)
+{
+    // Characters that look like dictionary radicals, in the face of the text and in that of the title.
+    const QString text = "工资 东方 厂 一 人 日 月 长 立 高";
+    const Printed label = printed("label\n[header]\ntitle {t}\nplain {t}", {}, {{"t", text}});
+    EXPECT_THAT(label.pages, ElementsAre(ElementsAre(text, text)));
+}
+
 TEST_F(Reports, AFaultyDefinitionIsRefusedWithItsLine)
 {
     for (const char* definition : {"\npaper round", "\nfont 0", "\nuse list", "\n[body]", "[header]\nbold 字",

@@ -7,6 +7,9 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As on a fresh system, whose language is not Chinese: the program's own texts must not depend on it.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);

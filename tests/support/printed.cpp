@@ -2,38 +2,25 @@
 
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvel {
 namespace {
 
-/// A PDF names a glyph by the first character that has it, and for 工 or 长 that is a dictionary radical.
-QString without_radicals(QString text)
+/// A reader's search and copy take a glyph for the lowest character that the font maps to it: in a face
+/// where 工 shares its glyph with the dictionary radical ⼯, a search for 工资 finds nothing.
+void expect_no_radicals(const QString& text)
 {
-    static const QHash<QChar, QChar> ideographs = [] {
-        QHash<QChar, QChar> found;
-        for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC"}) {
-            const QRawFont font = QRawFont::fromFont(QFont(family));
-            const auto glyph = [&](char16_t code) {
-                return font.glyphIndexesForString(QChar(code)).value(0);
-            };
-            QHash<quint32, QChar> radicals;
-            for (char16_t code = 0x2fdf; code >= 0x2e80; --code)
-                radicals.insert(glyph(code), code);
-            radicals.remove(0);
-            for (char16_t code = 0x4e00; code <= 0x9fff; ++code) {
-                if (const auto radical = radicals.constFind(glyph(code)); radical != radicals.cend())
-                    found.insert(*radical, code);
-            }
-        }
-        return found;
-    }();
-    for (QChar& character : text)
-        character = ideographs.value(character, character);
-    return text;
+    for (const QString& line : text.split(u'\n')) {
+        const bool radical = std::any_of(line.cbegin(), line.cend(), [](QChar character) {
+            return character.unicode() >= 0x2e80 && character.unicode() <= 0x2fdf;
+        });
+        EXPECT_FALSE(radical) << "a radical in the PDF's text: " << line.simplified().toStdString();
+    }
 }
 
 void keep_for_looking_at(const QString& file, const QString& report)
@@ -64,7 +51,9 @@ QList<QStringList> pdf_pages(const QString& file)
     reader.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
     EXPECT_TRUE(reader.waitForFinished(-1) && reader.exitCode() == 0) << "pdftotext failed";
 
-    QStringList texts = without_radicals(QString::fromUtf8(reader.readAllStandardOutput())).split(u'\f');
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+    expect_no_radicals(read);
+    QStringList texts = read.split(u'\f');
     texts.removeLast();
     QList<QStringList> pages;
     for (const QString& text : texts) {

@@ -14,10 +14,13 @@ constexpr int design_size = 100;
 constexpr double baseline_drop = 0.37;
 constexpr double rounding_slack = 0.01;
 
+/// Where Windows' faces are missing, Debian's. Each gives a dictionary radical a glyph of its own: in a face
+/// where ⼯ and 工 share one, the PDF writer names that glyph ⼯, and a reader's search for 工资 finds
+/// nothing.
 QFont font_of(Lettering::Face face)
 {
-    QFont font(face == Lettering::Face::song ? QStringList{"宋体", "SimSun", "Noto Serif CJK SC"}
-                                             : QStringList{"黑体", "SimHei", "Noto Sans CJK SC"});
+    QFont font(face == Lettering::Face::song ? QStringList{"宋体", "SimSun", "AR PL UMing CN"}
+                                             : QStringList{"黑体", "SimHei", "WenQuanYi Zen Hei"});
     font.setPixelSize(design_size);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferNoShaping); // each character is as wide as it is alone
