@@ -65,6 +65,8 @@ Database::Database(const QString& file, Open mode)
       first_revision_(next_first_revision())
 {
     execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+    if (mode != Open::read_only)
+        use_rollback_journal("main");
 }
 
 Database::~Database() = default;
@@ -76,6 +78,18 @@ void Database::attach(const QString& file)
     sql::bind_text(statement, 1, file);
     statement.exec();
     execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
+    use_rollback_journal(schema);
+}
+
+void Database::use_rollback_journal(const QString& schema)
+{
+    // Another tool may have left the file in WAL mode, in which a transaction over two files is not atomic.
+    // A log that it left is taken into the file first.
+    const QString mode = QString::fromStdString(
+        connection_->execAndGet(QString("PRAGMA %1.journal_mode = DELETE").arg(schema).toStdString())
+            .getString());
+    if (mode != "delete")
+        throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
 Database::Transaction::Transaction(Database& database) : database_(database)
