@@ -88,17 +88,19 @@ public:
 
     void put_in_place() const
     {
-        if (lasting_ == until_settled && !mark_drafts_ready(folder_))
+        const bool lasting = lasting_ == until_settled;
+        if (lasting && !mark_drafts_ready(folder_))
             fail(container_file);
         for (int done = 0; done < names_.size(); ++done) {
             if (put_draft_in_place(folder_, names_[done]))
                 continue;
-            if (lasting_ == until_settled && done > 0)
+            if (lasting && done > 0)
                 throw std::runtime_error("the next start puts the rest of the drafts in place");
-            unmark_drafts(folder_);
+            if (lasting)
+                unmark_drafts(folder_);
             fail(names_[done]);
         }
-        if (lasting_ == until_settled)
+        if (lasting)
             unmark_drafts(folder_);
     }
 

@@ -6,7 +6,8 @@
 namespace korvel {
 namespace {
 
-/// Its name holds the suffix, so that it is a draft itself.
+/// Its name holds the suffix, so that it is a draft itself, but does not end in it, so that it is never put
+/// in place.
 const QString ready_mark = "checked.drafts";
 
 } // namespace
