@@ -1,26 +1,41 @@
 #include "admin/saved_set.h"
 
+#include "model/drafts.h"
 #include "model/names.h"
 #include "model/schema.h"
 #include "platform/base/refusal.h"
 
 #include <QSaveFile>
 
-#include <filesystem>
+#include <algorithm>
+#include <stdexcept>
 
 namespace korvel {
 namespace {
 
-const QString draft_suffix = ".draft";
-const QString journal_suffix = "-journal";
+/// The files that SQLite keeps beside a database: its journal, or its log and the log's index.
+const QStringList companion_suffixes{"-journal", "-wal", "-shm"};
 
 /// What an interrupted step has left behind is no part of the data.
 QStringList files_of(const QDir& folder)
 {
     QStringList names = folder.entryList(QDir::Files, QDir::Name);
-    names.removeIf(
-        [](const QString& name) { return name.contains(draft_suffix) || name.endsWith(journal_suffix); });
+    names.removeIf([](const QString& name) {
+        return is_draft(name) || std::ranges::any_of(companion_suffixes, [&](const QString& suffix) {
+                   return name.endsWith(suffix, Qt::CaseInsensitive);
+               });
+    });
     return names;
+}
+
+/// A set that was copied by hand in the middle of a step, or while another program had it open, has a
+/// journal or a log, and is not whole without it.
+bool holds_unfinished_steps(const QDir& folder, const QStringList& names)
+{
+    return std::ranges::any_of(names, [&](const QString& name) {
+        return QFileInfo(folder.filePath(name + "-journal")).size() > 0 ||
+               QFileInfo(folder.filePath(name + "-wal")).size() > 0;
+    });
 }
 
 /// A set that has been on a memory stick can come back in capitals.
@@ -48,7 +63,15 @@ bool copy_to_disk(const QString& from, const QString& to)
 /// Copies that wait in a folder under other names, and vanish unless they are put in place.
 class Drafts {
 public:
-    Drafts(const QDir& folder, QString failure) : folder_(folder), failure_(std::move(failure)) { discard(); }
+    /// Whether a start after a kill finishes putting them in place, so that it finds all files old or all
+    /// new.
+    enum Lasting { until_done, until_settled };
+
+    Drafts(const QDir& folder, QString failure, Lasting lasting = until_done)
+        : folder_(folder), failure_(std::move(failure)), lasting_(lasting)
+    {
+        discard();
+    }
     ~Drafts() { discard(); }
     Q_DISABLE_COPY_MOVE(Drafts)
 
@@ -65,15 +88,20 @@ public:
 
     void put_in_place() const
     {
-        for (const QString& name : names_) {
-            // SQLite would play the old file's journal into the new file.
-            QFile::remove(folder_.filePath(name + journal_suffix));
-            std::error_code error;
-            std::filesystem::rename(path_of(name).toStdU16String(), folder_.filePath(name).toStdU16String(),
-                                    error);
-            if (error)
-                fail(name);
+        const bool lasting = lasting_ == until_settled;
+        if (lasting && !mark_drafts_ready(folder_))
+            fail(container_file);
+        for (int done = 0; done < names_.size(); ++done) {
+            if (put_draft_in_place(folder_, names_[done]))
+                continue;
+            if (lasting && done > 0)
+                throw std::runtime_error("the next start puts the rest of the drafts in place");
+            if (lasting)
+                unmark_drafts(folder_);
+            fail(names_[done]);
         }
+        if (lasting)
+            unmark_drafts(folder_);
     }
 
 private:
@@ -84,6 +112,8 @@ private:
 
     void discard() const
     {
+        if (lasting_ == until_settled && drafts_are_ready(folder_))
+            return;
         for (const QString& name : folder_.entryList({"*.db" + draft_suffix + "*"}, QDir::Files))
             QFile::remove(folder_.filePath(name));
         for (const QString& name : names_)
@@ -92,6 +122,7 @@ private:
 
     QDir folder_;
     QString failure_;
+    Lasting lasting_;
     QStringList names_;
 };
 
@@ -154,7 +185,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
     refuse_data_folder(session, folder, failure);
 
     const QStringList names = files_of(folder);
-    Drafts drafts(session.data_folder(), failure);
+    Drafts drafts(session.data_folder(), failure, Drafts::until_settled);
     for (int done = 0; const QString& name : names) {
         drafts.copy(folder, name);
         progress(++done, static_cast<int>(names.size()));
@@ -165,9 +196,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         upgrade_schema_at_start(container);
         upgrade_schema_at_login(container, session.features);
     };
-    // A set that was copied by hand in the middle of a step has a journal, and is not whole without it.
-    if (QFileInfo(folder.filePath(container_file + journal_suffix)).size() > 0 ||
-        !is_usable(drafts.path_of(container_file), upgrade) ||
+    if (holds_unfinished_steps(folder, names) || !is_usable(drafts.path_of(container_file), upgrade) ||
         (names.contains(settings_file, Qt::CaseInsensitive) &&
          !is_usable(drafts.path_of(settings_file), unit_record)))
         throw Refusal(failure + "\n该文件夹中的数据文件已经损坏或不完整。");

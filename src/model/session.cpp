@@ -1,5 +1,6 @@
 #include "model/session.h"
 
+#include "model/drafts.h"
 #include "model/employee_key.h"
 #include "model/items.h"
 #include "model/names.h"
@@ -35,6 +36,7 @@ Session::Session(const QDir& program_folder)
       gzdygdzk({Column::text(col::serial, 10), Column::text(col::name, name_width)}),
       program_folder_(program_folder.absolutePath())
 {
+    settle_drafts(data_folder());
     if (!data_folder().exists(container_file))
         create_data_folder();
     open_tables();

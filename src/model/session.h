@@ -15,7 +15,8 @@ inline const QString settings_file = "dengluma.db";
 /// One run of the program: its open tables and the few values that all windows share.
 class Session {
 public:
-    /// Opens the data folder; on the first start it is created. Damaged data is thrown, never replaced.
+    /// Opens the data folder, once it has settled the drafts of a step that was cut short; on the first
+    /// start it is created. Damaged data is thrown, never replaced.
     explicit Session(const QDir& program_folder);
 
     const QDir& program_folder() const { return program_folder_; }

@@ -1,4 +1,5 @@
 #include "model/items.h"
+#include "support/other_tool.h"
 #include "support/window_fixture.h"
 
 namespace korvel {
@@ -76,6 +77,28 @@ TEST_F(Reorganisation, ARelayoutKeepsEveryValue)
               "领取日期 领取人签字 银行账号 备注 出勤天数 级别Y 级别工资标准Y 级别工资Y");
     EXPECT_EQ(stored(tables::korvelgz, header), rows);
     EXPECT_FALSE(window.enabled("开始整理"));
+}
+
+TEST_F(Reorganisation, ARelayoutLeavesATableUnderItsScratchNameAlone)
+{
+    create_items({"交通补贴ZY", col::bonus});
+    add_employees("姓名|交通补贴ZY|奖金Y", {"张三|100|20"});
+    const QString container = session().data_folder().filePath(container_file);
+    sqlite3(container,
+            "CREATE TABLE korvelgz_rearranged (备注 TEXT); INSERT INTO korvelgz_rearranged VALUES ('留')");
+
+    const Driver window = open("gzsjkzlcx");
+    window.choose("Pageframe1", "工资项目顺序整理");
+    window.choose("List_qb1", 1);
+    window.press("应发工资项目顺序设定/>");
+    window.press("应发工资项目顺序设定/>>");
+    start_step(window);
+    EXPECT_EQ(dialogs.take().back(),
+              (Message{"工资项目数据库的重新排列完毕！", title::special, Icon::exclamation}));
+    EXPECT_THAT(names_of(session().salary_columns()).sliced(fixed_column_count, 2),
+                ElementsAre("奖金Y", "交通补贴ZY"));
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|交通补贴ZY|奖金Y"), ElementsAre("张三|100.00|20.00"));
+    EXPECT_EQ(sqlite3(container, "SELECT * FROM korvelgz_rearranged"), "留");
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "support/other_tool.h"
 #include "support/window_fixture.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace korvel {
 namespace {
@@ -77,12 +80,41 @@ TEST_F(SavedSet, WhatCannotBeRestoredReplacesNothing)
     EXPECT_EQ(restore(std::nullopt).text, "恢复的数据库名和路径不许为空！");
     EXPECT_EQ(restore(output_folder().path()).text, "该文件夹没有您要恢复的文件！");
     EXPECT_TRUE(restore(session().data_folder().path()).text.contains("正在使用的数据文件夹"));
+    // A folder in the way of a file of the set stops the restore before it has replaced anything.
+    QFile note(set.filePath("说明.txt"));
+    ASSERT_TRUE(note.open(QFile::WriteOnly) && note.write("备份说明") > 0);
+    note.close();
+    session().data_folder().mkdir("说明.txt");
+    EXPECT_TRUE(restore(set.path()).text.contains("不能复制文件【说明.txt】"));
+    session().data_folder().rmdir("说明.txt");
+    note.remove();
     const qint64 whole = QFileInfo(saved_container).size();
     for (const qint64 size : {whole - 1, whole / 2, qint64{0}}) {
         QFile::resize(saved_container, size);
         EXPECT_TRUE(restore(set.path()).text.contains("已经损坏或不完整")) << size;
     }
     EXPECT_EQ(salaries(), before);
+    EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
+}
+
+TEST_F(SavedSet, ASetInWalModeComesBackInTheRollbackJournalUnlessItsLogHoldsSteps)
+{
+    save(set.path());
+    QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
+    for (const QString& name : {container_file, settings_file})
+        ASSERT_EQ(sqlite3(set.filePath(name), "PRAGMA journal_mode = WAL"), "wal");
+    add_employees("姓名", {"王五"});
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+    for (const QString& name : {container_file, settings_file})
+        EXPECT_EQ(sqlite3(session().data_folder().filePath(name), "PRAGMA journal_mode"), "delete");
+
+    // Another program that has the set open keeps its last steps in a log beside the file.
+    SQLite::Database other_program(saved_container.toStdString(), SQLite::OPEN_READWRITE);
+    other_program.exec("PRAGMA wal_autocheckpoint = 0; DELETE FROM korvelgz");
+    ASSERT_GT(QFileInfo(saved_container + "-wal").size(), 0);
+    EXPECT_TRUE(restore(set.path()).text.contains("已经损坏或不完整"));
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
     EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
 }
 

@@ -3,6 +3,7 @@
 #include "model/schema.h"
 #include "model/staff_archive.h"
 #include "support/data_fixture.h"
+#include "support/other_tool.h"
 
 namespace korvel {
 namespace {
@@ -81,6 +82,20 @@ TEST_F(Model, DamagedDataIsNeverReplaced)
         EXPECT_ANY_THROW(reopen());
         EXPECT_EQ(QFileInfo(data.filePath(container_file)).size(), size);
     }
+}
+
+// Only in the rollback journal does a step that writes both files commit both or neither.
+TEST_F(Model, FilesThatAnotherToolSwitchedToWalAreOpenedInTheRollbackJournal)
+{
+    const QDir data = session().data_folder();
+    const QStringList files{data.filePath(container_file), data.filePath(settings_file)};
+    session().close_tables();
+    for (const QString& file : files)
+        ASSERT_EQ(sqlite3(file, "PRAGMA journal_mode = WAL"), "wal");
+    reopen();
+    for (const QString& file : files)
+        EXPECT_EQ(sqlite3(file, "PRAGMA journal_mode"), "delete") << file.toStdString();
+    EXPECT_TRUE(password_matches(database(), "592"));
 }
 
 TEST_F(Model, TheFirstMarkedPrintFormatWins)

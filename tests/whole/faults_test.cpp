@@ -1,6 +1,6 @@
 // The steps that rewrite the most, cut short at one of their calls to the disk: by a kill, or by a disk that
 // is full from then on. The next start must find the data wholly before or wholly after the step.
-// KORVEL_ROUNDS sets how many of each step's calls are tried, evenly spread.
+// KORVEL_ROUNDS sets how many of each step's calls are tried, evenly spread, where a step makes many.
 #include "admin/clean_up.h"
 #include "admin/reorganisation.h"
 #include "admin/saved_set.h"
@@ -71,28 +71,39 @@ int unlink(const char* path) noexcept
 namespace korvel {
 namespace {
 
+/// Saved sets, one without the settings as a save makes it and one with other settings, as a copy by hand.
+struct SavedSets {
+    QDir plain;
+    QDir with_settings;
+};
+
 struct RiskyStep {
     const char* name;
-    void (*run)(Session& session, const QDir& saved_set);
+    void (*run)(Session& session, const SavedSets& sets);
 };
 
 const RiskyStep steps[] = {
     {"RollOver",
-     [](Session& session, const QDir&) {
+     [](Session& session, const SavedSets&) {
          prepare_month(session.database(), {2014, 11}, session.features);
      }},
     {"Import",
-     [](Session& session, const QDir&) {
+     [](Session& session, const SavedSets&) {
          Table rows = session.salary_rows();
          append_lines(rows, "工资日期|姓名|员工编号|奖金Y", {"2014年10月|吴新|00008|700"});
          store_imported_month(session, rows);
      }},
     {"Relayout",
-     [](Session& session, const QDir&) {
+     [](Session& session, const SavedSets&) {
          lay_out_items(session, {col::bonus, col::title_pay}, {"房租ZK"});
      }},
-    {"CleanUp", [](Session& session, const QDir&) { delete_all_data(session); }},
-    {"Restore", [](Session& session, const QDir& set) { restore_data(session, set, [](int, int) {}); }},
+    {"CleanUp", [](Session& session, const SavedSets&) { delete_all_data(session); }},
+    {"Restore",
+     [](Session& session, const SavedSets& sets) { restore_data(session, sets.plain, [](int, int) {}); }},
+    {"RestoreWithSettings",
+     [](Session& session, const SavedSets& sets) {
+         restore_data(session, sets.with_settings, [](int, int) {});
+     }},
 };
 
 class Faults : public OfficeTest, public testing::WithParamInterface<std::tuple<RiskyStep, Fault>> {
@@ -102,12 +113,17 @@ protected:
     Faults()
     {
         furnish_items();
-        save_data(session(), saved_set_, [](int, int) {});
+        save_data(session(), sets_.plain, [](int, int) {});
+        std::filesystem::copy(sets_.plain.filesystemPath(), sets_.with_settings.filesystemPath());
+        QFile::copy(session().data_folder().filePath(settings_file),
+                    sets_.with_settings.filePath(settings_file));
+        store_unit_record(database(), {.name = "西山机械厂"});
         furnish_staff();
         std::filesystem::copy(data_folder_, pristine_);
     }
 
-    /// Every table with its columns and rows, as the next start finds it.
+    /// Every table with its columns and rows, and the drafts of the data folder, as the next start finds
+    /// them.
     QStringList everything()
     {
         using namespace tables;
@@ -118,7 +134,7 @@ protected:
             if (database().has_table(table))
                 all << table << names_of(database().columns(table)) << lines(database().load(table));
         }
-        return all;
+        return all << "drafts" << session().data_folder().entryList({"*.draft*"}, QDir::Files);
     }
 
     void put_data_back()
@@ -132,7 +148,7 @@ protected:
     {
         reopen();
         disk = {.counting = true, .failing_from = failing_from, .fault = std::get<Fault>(GetParam())};
-        std::get<RiskyStep>(GetParam()).run(session(), saved_set_);
+        std::get<RiskyStep>(GetParam()).run(session(), sets_);
         disk.counting = false;
     }
 
@@ -153,7 +169,7 @@ protected:
     }
 
 private:
-    QDir saved_set_{output_folder().filePath("set")};
+    SavedSets sets_{output_folder().filePath("set"), output_folder().filePath("set with settings")};
     std::filesystem::path data_folder_ = session().data_folder().filesystemPath();
     std::filesystem::path pristine_ = output_folder().filesystemPath() / "pristine";
 };
@@ -167,7 +183,11 @@ TEST_P(Faults, LeaveTheDataWhollyBeforeOrWhollyAfter)
     ASSERT_NE(before, after);
     ASSERT_GT(calls, 1);
 
-    const int rounds = std::min(std::max(qEnvironmentVariableIntValue("KORVEL_ROUNDS"), 12), calls);
+    // A step of few calls, such as a restore that renames its files, has each of them tried.
+    constexpr int few_calls = 24;
+    const int rounds = calls <= few_calls
+                           ? calls
+                           : std::min(std::max(qEnvironmentVariableIntValue("KORVEL_ROUNDS"), 12), calls);
     RecordProperty("rounds", rounds);
     int cut_short = 0;
     for (int round = 0; round < rounds; ++round) {

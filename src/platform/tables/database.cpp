@@ -65,6 +65,8 @@ Database::Database(const QString& file, Open mode)
       first_revision_(next_first_revision())
 {
     execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+    if (mode != Open::read_only)
+        use_rollback_journal("main");
 }
 
 Database::~Database() = default;
@@ -76,6 +78,18 @@ void Database::attach(const QString& file)
     sql::bind_text(statement, 1, file);
     statement.exec();
     execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
+    use_rollback_journal(schema);
+}
+
+void Database::use_rollback_journal(const QString& schema)
+{
+    // Another tool may have left the file in WAL mode, in which a transaction over two files is not atomic.
+    // A log that it left is taken into the file first.
+    const QString mode = QString::fromStdString(
+        connection_->execAndGet(QString("PRAGMA %1.journal_mode = DELETE").arg(schema).toStdString())
+            .getString());
+    if (mode != "delete")
+        throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
 Database::Transaction::Transaction(Database& database) : database_(database)
@@ -229,7 +243,6 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
     if (wanted == present)
         return;
 
-    const QString successor = table + "_rearranged";
     QStringList indexes;
     for (const Index& index : indexes_of(*connection_, table)) {
         const bool kept = std::ranges::all_of(index_columns(index.name), [&](const QString& column) {
@@ -239,10 +252,14 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
             indexes << index.statement;
     }
     transaction([&] {
+        const QString successor = unused_name(table + "_rearranged");
         execute(create_statement(successor, wanted));
         // The identities of deleted rows stay used.
-        execute(QString("INSERT INTO sqlite_sequence SELECT '%1', seq FROM sqlite_sequence WHERE name = '%2'")
-                    .arg(successor, table));
+        auto sequence = sql::prepare(*connection_, "INSERT INTO sqlite_sequence SELECT ?, seq FROM "
+                                                   "sqlite_sequence WHERE name = ?");
+        sql::bind_text(sequence, 1, successor);
+        sql::bind_text(sequence, 2, table);
+        sequence.exec();
         execute(QString("INSERT INTO %1 SELECT _id, _pos, %2 FROM %3")
                     .arg(quoted(successor), sql::quoted_list(names), quoted(table)));
         drop_table(table);
@@ -250,6 +267,21 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
         for (const QString& index : indexes)
             execute(index);
     });
+}
+
+QString Database::unused_name(const QString& name) const
+{
+    // Any table, index or view of the file may carry it, also one that another program made.
+    auto query = sql::prepare(*connection_, "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE "
+                                            "UNION ALL SELECT 1 FROM pragma_table_info(?)");
+    for (int number = 1;; ++number) {
+        const QString candidate = number == 1 ? name : name + QString::number(number);
+        query.reset();
+        sql::bind_text(query, 1, candidate);
+        sql::bind_text(query, 2, candidate);
+        if (!query.executeStep())
+            return candidate;
+    }
 }
 
 void Database::execute(const QString& sql)

@@ -136,6 +136,10 @@ private:
     };
 
     void execute(const QString& sql);
+    /// The schema is "main" or an attached one.
+    void use_rollback_journal(const QString& schema);
+    /// This name, or one with a number after it, that nothing of the file carries yet.
+    QString unused_name(const QString& name) const;
     /// The columns of an index in their order; none when there is no such index.
     QStringList index_columns(const QString& index) const;
     bool has_index_on(const QString& table, const QStringList& columns) const;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDir>
+
+// A step that replaces files copies each beside its place as a draft, checks the drafts, and only then
+// renames them onto the files.
+namespace korvel {
+
+inline const QString draft_suffix = ".draft";
+
+/// A draft, or what goes with one, is no part of the data.
+bool is_draft(const QString& name);
+
+/// The draft takes the file's place, and the old file's journal or log goes with it: SQLite would play
+/// them into the new file. False when the draft cannot be renamed.
+bool put_draft_in_place(const QDir& folder, const QString& name);
+
+/// Once the drafts are marked, `settle_drafts` puts them in place should the step be cut short. False
+/// when the mark cannot be written.
+bool mark_drafts_ready(const QDir& folder);
+void unmark_drafts(const QDir& folder);
+bool drafts_are_ready(const QDir& folder);
+
+/// At the start: puts in place what a step that was cut short had marked, so that the folder holds all
+/// files old or all new, then removes every draft. Throws when a draft cannot be put in place.
+void settle_drafts(const QDir& folder);
+
+} // namespace korvel
