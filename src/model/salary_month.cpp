@@ -53,11 +53,14 @@ Filter in_month(const QString& month)
 
 Filter in_months(const QString& first, const QString& last)
 {
-    // Other texts can lie between two months in text order: 2013年9月 after 2013年13月. These patterns
-    // leave the texts that `is_month_text` takes.
-    return where_between(col::month, first, last) &
-           where_matching(col::month, "[0-9][0-9][0-9][0-9]年[01][0-9]月") &
-           where_not_matching(col::month, "*年00月") & where_not_matching(col::month, "*年1[4-9]月");
+    // Other texts lie between two months in text order: 2014年05 after 2014年01月, 2013年9月 and 2013年14月
+    // after 2013年13月. These patterns leave the texts that `is_month_text` takes; months 00 and 14 to 19 lie
+    // outside the range when it does not pass into another year.
+    const Filter months = where_between(col::month, first, last) &
+                          where_matching(col::month, "[0-9][0-9][0-9][0-9]年[01][0-9]月");
+    if (first.left(4) == last.left(4))
+        return months;
+    return months & where_not_matching(col::month, "*年00月") & where_not_matching(col::month, "*年1[4-9]月");
 }
 
 Filter in_year(int year)
