@@ -110,7 +110,7 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
 TEST_F(Performance, OnlyTheMonthsBeforeCountForTheStopRuleAndOtherTextsArePassedOver)
 {
     // In 2014年11月 张三 has no sales; each case holds his earlier rows and others, as another tool wrote
-    // them.
+    // them (销售额 500 is 5.00). Base pay 150 is granted to all, and lost by a stopped employee.
     const struct {
         QString idle_months;
         QStringList rows;

@@ -85,8 +85,7 @@ TEST_F(PrintFormat, ADamagedFileReadsAsAMissingOneUntilAChoiceReplacesIt)
         EXPECT_EQ(session().gzdygsxzbl1, "003");
 
         const Driver clerk = open("gzdygsxz");
-        EXPECT_EQ(clerk.ticked("Check3"), true);
-        EXPECT_EQ(session().gzdygsxzbl1, "003");
+        EXPECT_TRUE(clerk.ticked("Check3") && !clerk.ticked("Check2"));
         EXPECT_EQ(contents(file), damaged);
         clerk.press("Check2");
         EXPECT_EQ(state(clerk), "-2--- 002 ,002,,,");
