@@ -109,6 +109,12 @@ inline const QString rate = u"适应税率"_s;
 inline const QString quick_deduction = u"速算扣除数"_s;
 } // namespace tax
 
+/// Of the print formats.
+namespace format {
+inline const QString description = u"格式说明"_s;
+inline const QString mark = u"格式选择"_s;
+} // namespace format
+
 /// Of the performance table and its rules.
 namespace jx {
 inline const QString base_pay = u"底薪"_s;

@@ -2,6 +2,8 @@
 
 #include "model/names.h"
 
+#include <QRegularExpression>
+
 namespace korvel {
 namespace {
 
@@ -13,6 +15,13 @@ int number_at(const QString& text, int position, int length)
 QString two_digits(int number)
 {
     return QString::number(number).rightJustified(2, u'0');
+}
+
+/// A `salary_month_text`, month 13 included.
+bool is_month_text(const QString& text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern("[0-9]{4}年(0[1-9]|1[0-3])月"));
+    return form.match(text).hasMatch();
 }
 
 } // namespace
@@ -44,7 +53,14 @@ Filter in_month(const QString& month)
 
 Filter in_months(const QString& first, const QString& last)
 {
-    return where_between(col::month, first, last);
+    // Other texts lie between two months in text order: 2014年05 after 2014年01月, 2013年9月 and 2013年14月
+    // after 2013年13月. These patterns leave the texts that `is_month_text` takes; months 00 and 14 to 19 lie
+    // outside the range when it does not pass into another year.
+    const Filter months = where_between(col::month, first, last) &
+                          where_matching(col::month, "[0-9][0-9][0-9][0-9]年[01][0-9]月");
+    if (first.left(4) == last.left(4))
+        return months;
+    return months & where_not_matching(col::month, "*年00月") & where_not_matching(col::month, "*年1[4-9]月");
 }
 
 Filter in_year(int year)
@@ -54,7 +70,9 @@ Filter in_year(int year)
 
 QStringList stored_months(const Database& database, const QString& table)
 {
-    return database.indexed_values(table, col::month);
+    QStringList months = database.indexed_values(table, col::month);
+    months.removeIf([](const QString& text) { return !is_month_text(text); });
+    return months;
 }
 
 CnDate CnDate::of(const QString& text)

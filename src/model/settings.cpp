@@ -177,14 +177,27 @@ QString print_format_file(const QDir& program_folder)
     return program_folder.filePath(tables::gzxmgsxz + ".db");
 }
 
+StoredPrintFormats read_print_formats(const QDir& program_folder)
+{
+    const QString file = print_format_file(program_folder);
+    if (!QFile::exists(file))
+        return {};
+    try {
+        const Database formats(file);
+        if (!formats.has_table(tables::gzxmgsxz))
+            return {};
+        if (!formats.has_column(tables::gzxmgsxz, col::format::mark))
+            return {.damaged = true};
+        return {.found = true,
+                .marks = formats.load(tables::gzxmgsxz, {}, {col::format::mark}).distinct(col::format::mark)};
+    } catch (const std::exception&) {
+        return {.damaged = true};
+    }
+}
+
 QString stored_print_format(const QDir& program_folder)
 {
-    QStringList marked;
-    if (const QString file = print_format_file(program_folder); QFile::exists(file)) {
-        if (const Database formats(file); formats.has_table(tables::gzxmgsxz))
-            marked = formats.load(tables::gzxmgsxz).distinct("格式选择");
-    }
-    return marked.value(0, "003");
+    return read_print_formats(program_folder).marks.value(0, "003");
 }
 
 } // namespace korvel

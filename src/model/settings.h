@@ -50,6 +50,14 @@ QString initial_password(const QDir& program_folder);
 
 /// The table `gzxmgsxz` lies in a file of its own, outside the data folder.
 QString print_format_file(const QDir& program_folder);
+
+/// What the print-format file holds. A damaged file, which another tool wrote, reads as a missing one.
+struct StoredPrintFormats {
+    bool found = false;   ///< the table can be read
+    bool damaged = false; ///< the file is no database, or its table lacks `格式选择`
+    QStringList marks;    ///< the trimmed marks that are not empty, in table order
+};
+StoredPrintFormats read_print_formats(const QDir& program_folder);
 /// The code of the marked print format, "001" to "005".
 QString stored_print_format(const QDir& program_folder);
 

@@ -20,18 +20,18 @@ QString code_of(int format)
     return "00" + QString::number(format);
 }
 
-Database formats_file(const Session& session)
-{
-    return Database(print_format_file(session.program_folder()), Database::Open::or_create);
-}
-
-/// A table without a mark stands for the default.
+/// A table without a mark stands for the default. A damaged file is replaced as a whole.
 void store_mark(Session& session, std::optional<int> marked)
 {
-    Table formats({Column::text("格式说明", 150), Column::text("格式选择", 3)});
+    Table formats({Column::text(col::format::description, 150), Column::text(col::format::mark, 3)});
     for (int format = 1; format <= print_format_count; ++format)
         formats.append({descriptions[format - 1], format == marked ? code_of(format) : QString()});
-    formats_file(session).replace(tables::gzxmgsxz, formats);
+    const QString file = print_format_file(session.program_folder());
+    if (read_print_formats(session.program_folder()).damaged) {
+        QFile::remove(file);
+        QFile::remove(file + "-journal");
+    }
+    Database(file, Database::Open::or_create).replace(tables::gzxmgsxz, formats);
     session.gzdygsxzbl1 = code_of(marked.value_or(default_format));
 }
 
@@ -39,7 +39,11 @@ void store_mark(Session& session, std::optional<int> marked)
 
 int open_print_formats(Session& session)
 {
-    if (!formats_file(session).has_table(tables::gzxmgsxz))
+    const StoredPrintFormats stored = read_print_formats(session.program_folder());
+    // A damaged file reads as a missing one, but only a choice replaces it.
+    if (stored.damaged)
+        session.gzdygsxzbl1 = code_of(default_format);
+    else if (!stored.found)
         store_mark(session, default_format);
     return session.gzdygsxzbl1.right(1).toInt();
 }

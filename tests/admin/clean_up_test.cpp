@@ -8,6 +8,8 @@ const QString between = "在选择的日期（含该月）之间的全部数据"
 const QStringList month_tables{tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::kq_sfjlzk,
                                tables::opened_payouts};
 
+const QStringList strays{"2012年9月", "2013年00月", "2013年12", "备用"};
+
 class CleanUp : public WindowTest {
 protected:
     CleanUp()
@@ -19,6 +21,9 @@ protected:
         for (const QString& table : month_tables + QStringList{tables::cpjjgzzk})
             add_rows(table, "工资日期",
                      {"2014年10月", "2013年13月", "2013年12月", "2012年13月", "2012年10月"});
+        // Texts that name no month, which only deleting all data removes.
+        for (const QString& table : month_tables)
+            add_rows(table, "工资日期", strays);
     }
 
     void press_ok(const Driver& window, std::initializer_list<Answer> answers)
@@ -31,7 +36,8 @@ protected:
     void expect_months_left(const QStringList& months)
     {
         for (const QString& table : month_tables)
-            EXPECT_EQ(stored(table, "工资日期"), months) << table.toStdString();
+            EXPECT_THAT(stored(table, "工资日期"), testing::UnorderedElementsAreArray(months))
+                << table.toStdString();
         EXPECT_EQ(database().count(tables::cpjjgzzk), 5);
     }
 };
@@ -46,7 +52,7 @@ TEST_F(CleanUp, UpToDecemberKeepsThatYearsThirteenthMonth)
     window.type("limit_month", "12");
     press_ok(window, {No});
     press_ok(window, {Yes, No});
-    EXPECT_EQ(database().count(tables::korvelgz), 5);
+    EXPECT_EQ(database().count(tables::korvelgz), 5 + strays.size());
     dialogs.take();
 
     press_ok(window, {Yes, Yes});
@@ -58,7 +64,7 @@ TEST_F(CleanUp, UpToDecemberKeepsThatYearsThirteenthMonth)
             Message{"警告：如果您继续执行，该月期以前的资料将全部删除！", "特别警告：", Icon::stop},
             Message{"2013年12月（含该月）以前的所有资料清空完毕！", title::special},
             testing::Field(&Message::title, "郑重提示：")));
-    expect_months_left({"2014年10月", "2013年13月"});
+    expect_months_left(QStringList{"2014年10月", "2013年13月"} + strays);
     EXPECT_EQ(database().count(tables::korvelry), 1);
     EXPECT_FALSE(window.enabled("确定"));
 }
@@ -74,7 +80,7 @@ TEST_F(CleanUp, ARangeIncludesBothEndsAndTheThirteenthMonthBetween)
     press_ok(window, {Yes, Yes});
     EXPECT_EQ(dialogs.take_texts().at(2),
               "2012年10月（含该月）－－－－2013年12月（含该月）之间的资料清空完毕！");
-    expect_months_left({"2014年10月", "2013年13月"});
+    expect_months_left(QStringList{"2014年10月", "2013年13月"} + strays);
 }
 
 TEST_F(CleanUp, AllDataGoesWithItsRulesButTheItemsStay)

@@ -2,6 +2,7 @@
 
 #include "pay/recalc.h"
 #include "support/data_fixture.h"
+#include "support/sqlite_tool.h"
 
 namespace korvel {
 namespace {
@@ -103,6 +104,44 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
                  {sold_in + "|张三|1|销售|" + sales, month + "|张三|1|销售|0"});
 
         EXPECT_EQ(calculated("底薪|绩效工资").last(), stopped ? "0.00|0.00" : "150.00|80.00");
+    }
+}
+
+TEST_F(Performance, OnlyTheMonthsBeforeCountForTheStopRuleAndOtherTextsArePassedOver)
+{
+    // In 2014年11月 张三 has no sales; each case holds his earlier rows and others, as another tool wrote
+    // them (销售额 500 is 5.00). Base pay 150 is granted to all, and lost by a stopped employee.
+    const struct {
+        QString idle_months;
+        QStringList rows;
+        bool stopped;
+    } cases[] = {
+        {"1", {"2014年10月|张三|500", "2014年9月|李四|0"}, false},
+        {"1", {"2014年10月|张三|500", "备用|李四|0"}, false},
+        {"1", {"备用|张三|0", "2014年10月|张三|500", "2014年9月|张三|0"}, false},
+        {"1", {" 2014年10月 |张三|500"}, true},
+        {"1", {"2014年10月 |张三|0", "2014年10月|张三|500"}, false},
+        {"2", {"2014年9月|张三|500", "2014年10月|李四|500"}, true},
+        {"2", {"2014年9|张三|500", "2014年10|张三|500", "2014年00月|张三|500"}, true},
+        {"13", {"备用|张三|500", "2013年13月|张三|500", "2014年14月|张三|500"}, true},
+    };
+    const QString file = session().data_folder().filePath(container_file);
+    session().gz_qjbl1 = "2014年11月";
+    for (const auto& [idle_months, rows, stopped] : cases) {
+        SCOPED_TRACE((idle_months + " " + rows.join(u',')).toStdString());
+        set_rules("底薪|底薪按客户|无业绩月数", {"销售|150|√|" + idle_months});
+        database().erase(tables::jx_gzzk);
+        for (const QString& row : rows) {
+            const QStringList cells = row.split(u'|');
+            run_sqlite3(file,
+                        QString("INSERT INTO jx_gzzk (_pos, 工资日期, 姓名, 员工编号, 岗位名称Y, 销售额) "
+                                "SELECT coalesce(max(_pos), 0) + 1, '%1', '%2', '', '销售', %3 FROM jx_gzzk")
+                            .arg(cells[0], cells[1], cells[2]));
+        }
+        add_rows(tables::jx_gzzk, "姓名|岗位名称Y", {"张三|销售"});
+
+        EXPECT_EQ(calculated("姓名|底薪|绩效工资").last(),
+                  QString(stopped ? "张三|0.00|0.00" : "张三|150.00|0.00"));
     }
 }
 

@@ -95,6 +95,13 @@ TEST_F(Stored, TakesNoTextForSql)
     EXPECT_THROW(database.indexed_values("t", "missing"), std::exception);
 }
 
+TEST_F(Stored, MatchesWholeTextsByAPatternWiderThanTheColumn)
+{
+    database.append("t", table_of({"01|甲|0", "1|乙|0", "0a|丙|0", "12|丁|0", "010|戊|0"}));
+    const Filter two_digits = where_matching("月", "[0-9][0-9]") & where_not_matching("月", "1[2-9]");
+    EXPECT_THAT(lines(database.load("t", two_digits), {"姓名"}), ElementsAre("甲"));
+}
+
 TEST_F(Stored, SavesOnlyWhatChanged)
 {
     database.append("t", table_of({"01|a|1", "02|b|2", "01|c|3", "01|d|4"}));

@@ -1,3 +1,4 @@
+#include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 namespace korvel {
@@ -53,6 +54,42 @@ TEST_F(PrintFormat, OutlivesARestartButNotItsFile)
 
     QFile::remove(print_format_file(program_folder()));
     EXPECT_EQ(state(open("gzdygsxz")), "--3-- 003 ,,003,,");
+}
+
+QByteArray contents(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+TEST_F(PrintFormat, ADamagedFileReadsAsAMissingOneUntilAChoiceReplacesIt)
+{
+    const QString file = print_format_file(program_folder());
+    const auto random_bytes = [&] {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (int byte = 0; byte < 3000; ++byte)
+            out.putChar(static_cast<char>(byte * 7919 % 251));
+    };
+    const auto no_mark_column = [&] {
+        run_sqlite3(file,
+                    "CREATE TABLE gzxmgsxz (格式说明 CHAR(150)); INSERT INTO gzxmgsxz VALUES ('a'), ('b');");
+    };
+    start();
+    for (const auto& damage : {std::function<void()>(random_bytes), std::function<void()>(no_mark_column)}) {
+        open("gzdygsxz").press("Check2");
+        QFile::remove(file);
+        damage();
+        const QByteArray damaged = contents(file);
+        start();
+        EXPECT_EQ(session().gzdygsxzbl1, "003");
+
+        const Driver clerk = open("gzdygsxz");
+        EXPECT_TRUE(clerk.ticked("Check3") && !clerk.ticked("Check2"));
+        EXPECT_EQ(contents(file), damaged);
+        clerk.press("Check2");
+        EXPECT_EQ(state(clerk), "-2--- 002 ,002,,,");
+    }
 }
 
 } // namespace

@@ -68,7 +68,14 @@ TEST_F(GeneralQuery, OpensOnTheRecalculatedSalaryMonth)
 
 TEST_F(GeneralQuery, SumsEachEmployeeOverAYearOrARange)
 {
+    // Texts that name no month, which lie among the months in text order.
+    add_rows(
+        tables::korvelgz, "工资日期|姓名|员工编号|实发工资",
+        {"2013年9月|赵六|00005|1", "2014年00月|赵六|00005|1", "2014年05|赵六|00005|1", "备用|赵六|00005|1"});
     const Driver window = open("gz_tydycx");
+    EXPECT_THAT(window.entries("Combo1"),
+                ElementsAre("本月", "本年", "在某月份之间", "2013年11月", "2013年12月", "2013年13月",
+                            "2014年01月", "2014年10月"));
     window.choose("日期范围：", "本年");
     EXPECT_THAT(found(window), ElementsAre("总  计||15900.00", "张三|00001|6000.00", "李四|00002|6350.00",
                                            "张三|00003|2550.00", "王五|00004|1000.00"));

@@ -32,6 +32,7 @@ const QStringList october{"2014年", "2014年10月"};
 
 TEST_F(OneEmployee, OffersThePeriodsAndTheirEmployees)
 {
+    add_rows(tables::korvelgz, "工资日期|姓名", {"备用|张三", "2013年9月|张三"});
     const Driver window = open("gzaryll");
     EXPECT_THAT(window.nodes(), ElementsAre("2014年", "2013年"));
     EXPECT_THAT(window.nodes({"2013年"}), ElementsAre("2013年13月", "2013年12月", "2013年11月"));

@@ -168,7 +168,8 @@ TEST_F(MainWindow, TheStatusBarShowsTheEmployerAndRotatesItsMessage)
 {
     EXPECT_EQ(launch().text("Panel5"), "本系统没有任何工资资料！");
     store_unit_record(database(), {.name = "东方机械厂", .address = "建设路8号", .operator_name = "王会计"});
-    add_rows(tables::korvelgz, "工资日期", {"2014年10月", "", "2014年09月", "2014年10月"});
+    add_rows(tables::korvelgz, "工资日期",
+             {"2014年10月", "", "2014年09月", "2014年10月", "备用", "2014年9月"});
     const Driver main = launch();
     program().findChild<QTimer*>("Timer1")->stop();
     EXPECT_EQ(main.text("Panel2"), "东方机械厂");

@@ -37,6 +37,15 @@ TEST_F(MonthConfirmation, AnEarlierMonthAlsoCopiesTheLatestAndTakesItsPlaceInTim
                 ElementsAre("2014年13月|甲", "2014年12月|乙", "2013年05月|甲", "2012年01月|旧"));
 }
 
+TEST_F(MonthConfirmation, ATextThatIsNoMonthIsNeverTheLatest)
+{
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
+        add_rows(table, "工资日期|姓名", {"2014年09月|甲", "备用|乙", "2014年9月|丙"});
+    prepare_month(database(), {2014, 10}, {.sfyhsjxgz1 = true});
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
+        EXPECT_THAT(lines(database().load(table, in_month("2014年10月")), {"姓名"}), ElementsAre("甲"));
+}
+
 TEST_F(MonthConfirmation, PerformanceRowsKeepOnlyTheirStandingValues)
 {
     add_rows(tables::jx_jcsj, "岗位类别", {"经理"});

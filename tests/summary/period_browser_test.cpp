@@ -20,6 +20,7 @@ QStringList outline(const Driver& window, int leading)
 
 TEST_F(PeriodBrowserTest, BrowsesMonthsAndYears)
 {
+    add_rows(tables::korvelgz, "工资日期|姓名|实发工资", {"备用|张三|1", "2013年9月|张三|1"});
     const Driver window = open("qbgzsjll");
     EXPECT_THAT(window.nodes(), ElementsAre("2014年", "2013年", "退出"));
     EXPECT_THAT(window.nodes({"2013年"}), ElementsAre("2013年13月", "2013年12月", "2013年11月"));

@@ -7,7 +7,7 @@
 namespace korvel {
 
 struct Condition {
-    enum Comparison { equal, unequal, at_least, at_most };
+    enum Comparison { equal, unequal, at_least, at_most, matching, not_matching };
 
     QString column;
     Comparison comparison;
@@ -41,6 +41,18 @@ inline Filter where(const QString& column, const Value& value)
 inline Filter where_not(const QString& column, const Value& value)
 {
     return Filter({column, Condition::unequal, value});
+}
+
+/// Texts that match the pattern as a whole: `?` is any one character, `*` any run of them, and `[0-9]` one of
+/// a class. Case counts.
+inline Filter where_matching(const QString& column, const QString& pattern)
+{
+    return Filter({column, Condition::matching, pattern});
+}
+
+inline Filter where_not_matching(const QString& column, const QString& pattern)
+{
+    return Filter({column, Condition::not_matching, pattern});
 }
 
 /// Both ends are included.

@@ -88,7 +88,7 @@ SQLite::Statement prepare(const SQLite::Database& connection, const QString& sql
 SQLite::Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
                           const Filter& filter, const QString& tail)
 {
-    static constexpr std::array comparisons{" = ?", " <> ?", " >= ?", " <= ?"};
+    static constexpr std::array comparisons{" = ?", " <> ?", " >= ?", " <= ?", " GLOB ?", " NOT GLOB ?"};
     QStringList tests;
     // Numbered, so that the head may have parameters of its own behind these.
     for (int parameter = 1; const Condition& condition : filter.conditions())
@@ -97,8 +97,14 @@ SQLite::Statement prepare(const SQLite::Database& connection, const QString& hea
     const QString clause = tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
 
     SQLite::Statement statement = prepare(connection, head + clause + tail);
-    for (int parameter = 1; const Condition& condition : filter.conditions())
-        bind_value(statement, parameter++, condition.value, find_column(columns, condition.column));
+    for (int parameter = 1; const Condition& condition : filter.conditions()) {
+        const bool pattern =
+            condition.comparison == Condition::matching || condition.comparison == Condition::not_matching;
+        if (pattern) // whole, not cut to the width of the column
+            bind_text(statement, parameter++, std::get<QString>(condition.value));
+        else
+            bind_value(statement, parameter++, condition.value, find_column(columns, condition.column));
+    }
     return statement;
 }
 
