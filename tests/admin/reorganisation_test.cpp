@@ -1,5 +1,5 @@
 #include "model/items.h"
-#include "support/other_tool.h"
+#include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 namespace korvel {
@@ -84,8 +84,9 @@ TEST_F(Reorganisation, ARelayoutLeavesATableUnderItsScratchNameAlone)
     create_items({"交通补贴ZY", col::bonus});
     add_employees("姓名|交通补贴ZY|奖金Y", {"张三|100|20"});
     const QString container = session().data_folder().filePath(container_file);
-    sqlite3(container,
-            "CREATE TABLE korvelgz_rearranged (备注 TEXT); INSERT INTO korvelgz_rearranged VALUES ('留')");
+    run_sqlite3(
+        container,
+        "CREATE TABLE korvelgz_rearranged (备注 TEXT); INSERT INTO korvelgz_rearranged VALUES ('留')");
 
     const Driver window = open("gzsjkzlcx");
     window.choose("Pageframe1", "工资项目顺序整理");
@@ -98,7 +99,7 @@ TEST_F(Reorganisation, ARelayoutLeavesATableUnderItsScratchNameAlone)
     EXPECT_THAT(names_of(session().salary_columns()).sliced(fixed_column_count, 2),
                 ElementsAre("奖金Y", "交通补贴ZY"));
     EXPECT_THAT(stored(tables::korvelgz, "姓名|交通补贴ZY|奖金Y"), ElementsAre("张三|100.00|20.00"));
-    EXPECT_EQ(sqlite3(container, "SELECT * FROM korvelgz_rearranged"), "留");
+    EXPECT_EQ(run_sqlite3(container, "SELECT * FROM korvelgz_rearranged"), "留");
 }
 
 } // namespace

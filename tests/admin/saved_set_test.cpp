@@ -1,4 +1,4 @@
-#include "support/other_tool.h"
+#include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -102,12 +102,12 @@ TEST_F(SavedSet, ASetInWalModeComesBackInTheRollbackJournalUnlessItsLogHoldsStep
     save(set.path());
     QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
     for (const QString& name : {container_file, settings_file})
-        ASSERT_EQ(sqlite3(set.filePath(name), "PRAGMA journal_mode = WAL"), "wal");
+        ASSERT_EQ(run_sqlite3(set.filePath(name), "PRAGMA journal_mode = WAL"), "wal");
     add_employees("姓名", {"王五"});
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
     for (const QString& name : {container_file, settings_file})
-        EXPECT_EQ(sqlite3(session().data_folder().filePath(name), "PRAGMA journal_mode"), "delete");
+        EXPECT_EQ(run_sqlite3(session().data_folder().filePath(name), "PRAGMA journal_mode"), "delete");
 
     // Another program that has the set open keeps its last steps in a log beside the file.
     SQLite::Database other_program(saved_container.toStdString(), SQLite::OPEN_READWRITE);

@@ -3,7 +3,7 @@
 #include "model/schema.h"
 #include "model/staff_archive.h"
 #include "support/data_fixture.h"
-#include "support/other_tool.h"
+#include "support/sqlite_tool.h"
 
 namespace korvel {
 namespace {
@@ -91,10 +91,10 @@ TEST_F(Model, FilesThatAnotherToolSwitchedToWalAreOpenedInTheRollbackJournal)
     const QStringList files{data.filePath(container_file), data.filePath(settings_file)};
     session().close_tables();
     for (const QString& file : files)
-        ASSERT_EQ(sqlite3(file, "PRAGMA journal_mode = WAL"), "wal");
+        ASSERT_EQ(run_sqlite3(file, "PRAGMA journal_mode = WAL"), "wal");
     reopen();
     for (const QString& file : files)
-        EXPECT_EQ(sqlite3(file, "PRAGMA journal_mode"), "delete") << file.toStdString();
+        EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode"), "delete") << file.toStdString();
     EXPECT_TRUE(password_matches(database(), "592"));
 }
 

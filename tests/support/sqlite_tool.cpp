@@ -10,7 +10,7 @@ QString run_sqlite3(const QString& file, const QString& statements)
 {
     QProcess tool;
     tool.start("sqlite3", {"-bail", file, statements});
-    EXPECT_TRUE(tool.waitForFinished());
+    EXPECT_TRUE(tool.waitForFinished(-1));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
