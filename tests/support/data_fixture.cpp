@@ -3,6 +3,8 @@
 #include "model/items.h"
 #include "model/schema.h"
 
+#include <QProcess>
+
 namespace korvel {
 
 DataTest::DataTest()
@@ -66,6 +68,16 @@ void DataTest::add_employees(const QString& header, const QStringList& rows)
     Table added(session().salary_columns());
     append_lines(added, header, rows);
     database().append(tables::korvelry, added.projected(database().columns(tables::korvelry)));
+}
+
+QString DataTest::sqlite3(const QString& statements, const QString& file) const
+{
+    QProcess tool;
+    tool.start("sqlite3",
+               {file.isEmpty() ? session_->data_folder().filePath(container_file) : file, statements});
+    tool.waitForFinished();
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 QStringList DataTest::stored(const QString& table, const QString& header)
