@@ -1,3 +1,4 @@
+#include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
 #include "support/window_fixture.h"
@@ -219,6 +220,34 @@ TEST_F(MainWindow, ASecondStartIsRefusedAndADamagedContainerEndsTheFirst)
     dialogs.expect_fatal_error();
     EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
     EXPECT_THAT(dialogs.take(), ElementsAre(testing::Field(&Message::title, title::kind)));
+}
+
+TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythingIsWritten)
+{
+    QFile container(session().data_folder().filePath(container_file));
+    const auto contents = [&] {
+        EXPECT_TRUE(container.open(QFile::ReadOnly));
+        const QByteArray bytes = container.readAll();
+        container.close();
+        return bytes;
+    };
+    for (const QString name : {"a\"b", "[a]", "x`; DROP TABLE korvelry; --"}) {
+        const QString column = '"' + QString(name).replace('"', "\"\"") + '"';
+        sqlite3("ALTER TABLE korvelgz ADD COLUMN " + column + " SCALED_INT(16,2) DEFAULT 0");
+        const QByteArray before = contents();
+
+        // Else the program would start and wait for the operator.
+        ASSERT_THROW(Session{program_folder()}, Refusal);
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{
+                        "数据表【korvelgz】中的列名【" + name +
+                            "】不是本系统能够使用的名称，不能使用这些数据！\n"
+                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。",
+                        title::sincere, Icon::stop}));
+        EXPECT_EQ(contents(), before);
+        sqlite3("ALTER TABLE korvelgz DROP COLUMN " + column);
+    }
 }
 
 } // namespace
