@@ -141,10 +141,12 @@ std::optional<qint64> ResultColumn::whole_number() const
         return cell_.getInt64();
     if (cell_.isNull())
         return 0;
+    if (!cell_.isFloat())
+        return std::nullopt;
     // Both limits are powers of two, and so exact as doubles.
     constexpr double beyond = 9223372036854775808.0;
-    if (const double real = cell_.getDouble();
-        cell_.isFloat() && real >= -beyond && real < beyond && std::trunc(real) == real)
+    const double real = cell_.getDouble();
+    if (real >= -beyond && real < beyond && std::trunc(real) == real)
         return static_cast<qint64>(real);
     return std::nullopt;
 }
