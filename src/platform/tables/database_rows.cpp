@@ -66,7 +66,7 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     // This runs for every cell read, so the cells of each column are found once, before.
     std::vector<QList<qint64>*> numbers;
     std::vector<QList<QString>*> texts;
-    std::vector<bool> scaled;
+    std::vector<char> scaled;
     for (int column = 0; Table::Cells & cells : rows.cells_) {
         const Column& read = wanted.at(column++);
         const bool holds_numbers = Table::holds_numbers(read);

@@ -134,11 +134,8 @@ void for_each_row(SQLite::Statement& query, const std::function<void(std::span<R
     while (query.executeStep());
 }
 
-std::optional<qint64> ResultColumn::whole_number() const
+std::optional<qint64> ResultColumn::other_number() const
 {
-    // Checked first, since this runs for every amount read.
-    if (cell_.isInteger())
-        return cell_.getInt64();
     if (cell_.isNull())
         return 0;
     if (!cell_.isFloat())

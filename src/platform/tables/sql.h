@@ -38,7 +38,11 @@ public:
 
     qint64 integer() const { return cell_.getInt64(); }
     /// The value of a number column: NULL is 0 and a whole real its integer. Nothing for any other value.
-    std::optional<qint64> whole_number() const;
+    std::optional<qint64> whole_number() const
+    {
+        // Inline, since this runs for every amount read.
+        return cell_.isInteger() ? cell_.getInt64() : other_number();
+    }
     /// The value as a message shows it.
     QString shown() const;
     std::string_view bytes() const { return {cell_.getText(), static_cast<std::size_t>(cell_.getBytes())}; }
@@ -46,6 +50,8 @@ public:
     const QString& text();
 
 private:
+    std::optional<qint64> other_number() const;
+
     SQLite::Column cell_;
     std::string bytes_;
     QString text_;
