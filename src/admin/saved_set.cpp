@@ -126,8 +126,9 @@ private:
     QStringList names_;
 };
 
-/// Whether the file is whole and the step, which may read and upgrade it, gets through.
-bool is_usable(const QString& file, const std::function<void(Database&)>& step)
+/// Whether the file is whole and the step, which may read and upgrade it, gets through. What the step
+/// refuses is refused after the failure.
+bool is_usable(const QString& file, const std::function<void(Database&)>& step, const QString& failure = {})
 {
     try {
         Database database(file);
@@ -135,6 +136,8 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step)
             return false;
         step(database);
         return true;
+    } catch (const Refusal& refusal) {
+        throw Refusal(failure + "\n" + refusal.message());
     } catch (const std::exception&) {
         return false;
     }
@@ -144,6 +147,14 @@ void require_shipped_tables(const Database& database)
 {
     if (!has_shipped_tables(database))
         throw std::runtime_error("no container");
+}
+
+/// The settings table of a set, which the start checks as it checks the container.
+void check_settings(Database& settings)
+{
+    check_data_folder(settings);
+    check_stored_values(settings);
+    unit_record(settings);
 }
 
 void refuse_data_folder(const Session& session, const QDir& folder, const QString& failure)
@@ -193,12 +204,15 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
 
     const auto upgrade = [&](Database& container) {
         require_shipped_tables(container);
+        check_data_folder(container);
+        check_stored_values(container);
         upgrade_schema_at_start(container);
         upgrade_schema_at_login(container, session.features);
     };
-    if (holds_unfinished_steps(folder, names) || !is_usable(drafts.path_of(container_file), upgrade) ||
+    if (holds_unfinished_steps(folder, names) ||
+        !is_usable(drafts.path_of(container_file), upgrade, failure) ||
         (names.contains(settings_file, Qt::CaseInsensitive) &&
-         !is_usable(drafts.path_of(settings_file), unit_record)))
+         !is_usable(drafts.path_of(settings_file), check_settings, failure)))
         throw Refusal(failure + "\n该文件夹中的数据文件已经损坏或不完整。");
 
     session.close_tables();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// The stored tables.
 namespace korvel::tables {
@@ -23,6 +24,11 @@ inline const QString kq_sfjlzk = "kq_sfjlzk";           ///< log of the days on 
 inline const QString opened_payouts = "opened_payouts"; ///< the months whose pay-out list has been opened
 inline const QString worked_months = "worked_months";   ///< those whose performance rows may be out of order
 inline const QString yglbbjzk = "yglbbjzk";             ///< order of the employee categories, made by hand
+
+/// Those of the data folder: all but the print formats.
+inline const QStringList in_data_folder{
+    korvelgz, korvelry, korvygcd, dengluma, gr_sds,    grsds_xmjz,     grsds_ygjz,    cpjjgzzk, gsjjgzzk,
+    jx_gzzk,  jx_jcsj,  kq_gzzk,  kq_jcsj,  kq_sfjlzk, opened_payouts, worked_months, yglbbjzk};
 
 } // namespace korvel::tables
 

@@ -6,6 +6,7 @@
 #include "model/names.h"
 #include "model/performance.h"
 #include "model/tax_table.h"
+#include "platform/base/refusal.h"
 
 namespace korvel {
 namespace {
@@ -118,7 +119,9 @@ void ensure_table(Database& database, const QString& table, const Columns& layou
 void add_superior_columns(Database& database)
 {
     Columns columns;
-    for (const QString& post : database.load(tables::jx_jcsj).distinct(col::jx::post_category)) {
+    // Only the texts are read, so that a damaged amount of a rule cannot stop the login.
+    for (const QString& post :
+         database.load(tables::jx_jcsj, {}, {col::jx::post_category}).distinct(col::jx::post_category)) {
         if (const Column column = superior_column(post); is_valid_column_name(column.name))
             columns << column;
     }
@@ -138,6 +141,31 @@ void add_feature_columns(Database& database, const Features& on)
 }
 
 } // namespace
+
+void check_data_folder(Database& database)
+{
+    database.name_rows_by({col::name, col::number});
+    for (const QString& table : tables::in_data_folder) {
+        if (!database.has_table(table))
+            continue;
+        for (const Column& column : database.columns(table)) {
+            if (!is_valid_column_name(column.name)) {
+                throw Refusal(
+                    QString("数据表【%1】中的列名【%2】不是本系统能够使用的名称，不能使用这些数据！\n"
+                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。")
+                        .arg(table, column.name));
+            }
+        }
+    }
+}
+
+void check_stored_values(const Database& database)
+{
+    for (const QString& table : tables::in_data_folder) {
+        if (database.has_table(table))
+            database.check_numbers(table);
+    }
+}
 
 void create_shipped_tables(Database& database)
 {

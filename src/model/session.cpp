@@ -49,6 +49,7 @@ void Session::open_tables()
     database().attach(data_folder().filePath(settings_file));
     if (!has_shipped_tables(database()))
         throw std::runtime_error("the container lacks one of its tables");
+    check_data_folder(database());
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
 }

@@ -1,5 +1,6 @@
 #include "shell/gz_main.h"
 
+#include "platform/base/refusal.h"
 #include "shell/gzzcd.h"
 
 #include <QApplication>
@@ -29,6 +30,10 @@ int gz_main(const QDir& program_folder, Dialogs& dialogs)
         main_window.show_centred();
         QApplication::exec();
         return main_window.has_failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    } catch (const Refusal& refusal) {
+        // Data that the program cannot use, found before the main window can show it.
+        dialogs.tell({refusal.message(), title::sincere, Icon::stop});
+        return EXIT_FAILURE;
     } catch (const std::exception&) {
         cuowuts(dialogs);
         return EXIT_FAILURE;

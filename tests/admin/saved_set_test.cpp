@@ -118,6 +118,40 @@ TEST_F(SavedSet, ASetInWalModeComesBackInTheRollbackJournalUnlessItsLogHoldsStep
     EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
 }
 
+TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
+{
+    save(set.path());
+    add_employees("姓名", {"王五"});
+    const QStringList before = salaries();
+    const QString failure = "数据恢复失败，系统现有的数据没有改变！\n";
+    const struct {
+        const char* damage;
+        const char* repair;
+        QString refused;
+    } sets[]{
+        {R"(ALTER TABLE korvelgz ADD COLUMN "a""b" CHAR(10))", R"(ALTER TABLE korvelgz DROP COLUMN "a""b")",
+         "数据表【korvelgz】中的列名【a\"b】不是本系统能够使用的名称，不能使用这些数据！\n"
+         "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。"},
+        {"UPDATE korvelgz SET 奖金Y = 'abc' WHERE 姓名 = '李四'", "UPDATE korvelgz SET 奖金Y = 1",
+         "数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“2”的一行，【奖金Y】中存储的“abc”不是本系统保存的"
+         "数值。\n本次操作已经取消，数据没有改变。"},
+        {"UPDATE korvelgz SET 奖金Y = 12.5 WHERE 姓名 = '张三'", "UPDATE korvelgz SET 奖金Y = 1",
+         "数据表【korvelgz】已经损坏：姓名为“张三”、员工编号为“1”的一行，【奖金Y】中存储的“12.5”不是本系统保存的"
+         "数值。\n本次操作已经取消，数据没有改变。"},
+    };
+    for (const auto& [damage, repair, refused] : sets) {
+        sqlite3(damage, saved_container);
+        EXPECT_EQ(restore(set.path()).text, failure + refused);
+        EXPECT_EQ(salaries(), before);
+        EXPECT_THAT(session().data_folder().entryList(QDir::Files),
+                    ElementsAre("dengluma.db", "korvelcx.db"));
+        sqlite3(repair, saved_container);
+    }
+    sqlite3("UPDATE korvelgz SET 奖金Y = NULL WHERE 姓名 = '李四'", saved_container);
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|0.01", "李四|0.00"));
+}
+
 TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
 {
     save(set.path());

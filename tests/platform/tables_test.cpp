@@ -84,6 +84,45 @@ TEST_F(Stored, ReadsATableMadeByHand)
     EXPECT_THAT(database.distinct("hand", "类别名称"), ElementsAre("乙", "甲"));
 }
 
+TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
+{
+    database.append("t", table_of({"01|a|1", "01|b|2"}));
+    sqlite("CREATE TABLE hand (金额Y SCALED_INT(16,2)); INSERT INTO hand VALUES (1), (2);"
+           "UPDATE t SET 金额Y = NULL WHERE 姓名 = 'a'; UPDATE t SET 金额Y = 1250.0 WHERE 姓名 = 'b'");
+    EXPECT_THAT(lines(database.load("t")), ElementsAre("01|a|0.00", "01|b|12.50"));
+    EXPECT_NO_THROW(database.check_numbers("t"));
+
+    database.name_rows_by({"姓名", "员工编号"});
+    const struct {
+        const char* value;
+        const char* shown;
+    } damaged[]{{"'abc'", "“abc”"}, {"12.5", "“12.5”"}, {"1e300", "“1.0e+300”"}, {"x'00ff'", "二进制数据"}};
+    for (const auto& [value, shown] : damaged) {
+        sqlite(QString("UPDATE t SET 金额Y = %1 WHERE 姓名 = 'b'; UPDATE hand SET 金额Y = %1 WHERE rowid = 2")
+                   .arg(value));
+        const QString named_row =
+            QString("数据表【t】已经损坏：姓名为“b”的一行，【金额y】中存储的%1不是本系统"
+                    "保存的数值。\n本次操作已经取消，数据没有改变。")
+                .arg(shown);
+        const QString placed_row = QString("数据表【hand】已经损坏：第2行，【金额Y】中存储的%1不是本系统"
+                                           "保存的数值。\n本次操作已经取消，数据没有改变。")
+                                       .arg(shown);
+        for (const auto& [table, message] : {std::pair{"t", named_row}, {"hand", placed_row}}) {
+            for (const auto& read : std::initializer_list<std::function<void()>>{
+                     [&] { database.load(table); }, [&] { database.check_numbers(table); }}) {
+                try {
+                    read();
+                    ADD_FAILURE() << value << " in " << table;
+                } catch (const Refusal& refusal) {
+                    EXPECT_EQ(refusal.message(), message);
+                }
+            }
+        }
+        // Columns that do not hold the value can still be read.
+        EXPECT_THAT(lines(database.load("t", {}, {"姓名"})), ElementsAre("a", "b"));
+    }
+}
+
 TEST_F(Stored, TakesNoTextForSql)
 {
     for (const QString name : {"a\"b", "'; DROP", "𠀀", "%1?"}) {

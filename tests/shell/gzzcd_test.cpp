@@ -1,3 +1,4 @@
+#include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
 #include "support/window_fixture.h"
@@ -220,6 +221,61 @@ TEST_F(MainWindow, ASecondStartIsRefusedAndADamagedContainerEndsTheFirst)
     dialogs.expect_fatal_error();
     EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
     EXPECT_THAT(dialogs.take(), ElementsAre(testing::Field(&Message::title, title::kind)));
+}
+
+TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythingIsWritten)
+{
+    QFile container(session().data_folder().filePath(container_file));
+    const auto contents = [&] {
+        EXPECT_TRUE(container.open(QFile::ReadOnly));
+        const QByteArray bytes = container.readAll();
+        container.close();
+        return bytes;
+    };
+    for (const QString name : {"a\"b", "[a]", "x`; DROP TABLE korvelry; --"}) {
+        const QString column = '"' + QString(name).replace('"', "\"\"") + '"';
+        sqlite3("ALTER TABLE korvelgz ADD COLUMN " + column + " SCALED_INT(16,2) DEFAULT 0");
+        const QByteArray before = contents();
+
+        // Else the program would start and wait for the operator.
+        ASSERT_THROW(Session{program_folder()}, Refusal);
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{
+                        "数据表【korvelgz】中的列名【" + name +
+                            "】不是本系统能够使用的名称，不能使用这些数据！\n"
+                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。",
+                        title::sincere, Icon::stop}));
+        EXPECT_EQ(contents(), before);
+        sqlite3("ALTER TABLE korvelgz DROP COLUMN " + column);
+    }
+}
+
+TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsThatReadIt)
+{
+    switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true});
+    add_rows(tables::jx_jcsj, "岗位类别|底薪", {"销售|600"});
+    add_employees("姓名|员工编号|出勤天数", {"张三|1|20"});
+    sqlite3("UPDATE jx_jcsj SET 底薪 = 'abc'; UPDATE korvelry SET 出勤天数 = 20.5");
+
+    // The month's confirmation brings the staff archive up to date.
+    const Driver main = start();
+    EXPECT_THAT(
+        dialogs.take_texts(),
+        ElementsAre(
+            "数据表【korvelry】已经损坏：姓名为“张三”、员工编号为“1”的一行，【出勤天数】中存储的“20.5”"
+            "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"));
+    EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+    EXPECT_FALSE(database().has_table(tables::korvygcd));
+
+    sqlite3("UPDATE korvelry SET 出勤天数 = 205");
+    main.press("确定");
+    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    EXPECT_EQ(program().windowTitle(), "KorvelV7.0  （当前工资月份：2014年10月）");
+    EXPECT_FALSE(open("jx_jcqlsd").is_open());
+    const QStringList shown = dialogs.take_texts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("数据表【jx_jcsj】已经损坏：第1行，【底薪】")) << shown[0].toStdString();
 }
 
 } // namespace

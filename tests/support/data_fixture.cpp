@@ -2,6 +2,7 @@
 
 #include "model/items.h"
 #include "model/schema.h"
+#include "support/sqlite_tool.h"
 
 namespace korvel {
 
@@ -66,6 +67,11 @@ void DataTest::add_employees(const QString& header, const QStringList& rows)
     Table added(session().salary_columns());
     append_lines(added, header, rows);
     database().append(tables::korvelry, added.projected(database().columns(tables::korvelry)));
+}
+
+QString DataTest::sqlite3(const QString& statements, const QString& file) const
+{
+    return run_sqlite3(file.isEmpty() ? session_->data_folder().filePath(container_file) : file, statements);
 }
 
 QStringList DataTest::stored(const QString& table, const QString& header)

@@ -41,6 +41,9 @@ protected:
     /// Adds each row to the salary table and, as far as it has the columns, to the staff table.
     void add_employees(const QString& header, const QStringList& rows);
 
+    /// Runs statements on a file, by default the container, as another tool would, and gives what it printed.
+    QString sqlite3(const QString& statements, const QString& file = {}) const;
+
     /// All rows of a stored table as `lines`, under a header such as "姓名|实发工资".
     QStringList stored(const QString& table, const QString& header);
 

@@ -50,6 +50,12 @@ public:
 
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
+    /// A number column that holds a text, a fraction or a blob is a damaged table, and reading the value is
+    /// refused with a message that names the row by these columns, where its table has them, or else by its
+    /// place.
+    void name_rows_by(const QStringList& columns) { row_labels_ = columns; }
+    /// Refuses as `load` would when a number column of the table holds such a value.
+    void check_numbers(const QString& table) const;
 
     // Layout
 
@@ -151,11 +157,14 @@ private:
     void update_changed(Table& rows);
     void insert_new(Table& rows);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
+    [[noreturn]] void refuse_value(const QString& table, const QString& column, RowId row,
+                                   const QString& value) const;
 
     std::unique_ptr<SQLite::Database> connection_;
     qint64 first_revision_;
     int depth_ = 0;
     int attached_ = 0;
+    QStringList row_labels_;
 };
 
 } // namespace korvel

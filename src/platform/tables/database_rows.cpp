@@ -1,4 +1,5 @@
 // Reading, writing and ordering the rows of a `Database`.
+#include "platform/base/refusal.h"
 #include "platform/tables/database.h"
 #include "platform/tables/sql.h"
 
@@ -65,18 +66,28 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     // This runs for every cell read, so the cells of each column are found once, before.
     std::vector<QList<qint64>*> numbers;
     std::vector<QList<QString>*> texts;
+    std::vector<char> scaled;
     for (int column = 0; Table::Cells & cells : rows.cells_) {
-        const bool holds_numbers = Table::holds_numbers(wanted.at(column++));
+        const Column& read = wanted.at(column++);
+        const bool holds_numbers = Table::holds_numbers(read);
         numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
         texts.push_back(holds_numbers ? nullptr : &cells.texts);
+        scaled.push_back(read.is_number());
     }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
         for (std::size_t column = 0; column < numbers.size(); ++column) {
-            if (numbers[column])
-                numbers[column]->append(results[column + 2].integer());
-            else
-                texts[column]->append(results[column + 2].text());
+            sql::ResultColumn& cell = results[column + 2];
+            if (!numbers[column]) {
+                texts[column]->append(cell.text());
+            } else if (!scaled[column]) {
+                numbers[column]->append(cell.integer());
+            } else if (const std::optional<qint64> number = cell.whole_number()) {
+                numbers[column]->append(*number);
+            } else {
+                refuse_value(table, wanted.at(static_cast<int>(column)).name, results[0].integer(),
+                             cell.shown());
+            }
         }
     });
 
@@ -88,6 +99,50 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
         rows.keep_rows(order);
     }
     return rows;
+}
+
+void Database::check_numbers(const QString& table) const
+{
+    QStringList names;
+    QStringList tests;
+    for (const Column& column : columns(table)) {
+        if (column.is_number()) {
+            names << column.name;
+            tests << "typeof(" + quoted(column.name) + ") NOT IN ('integer', 'null')";
+        }
+    }
+    if (names.isEmpty())
+        return;
+    // SQLite finds the few rows that need a closer look.
+    auto query =
+        sql::prepare(*connection_, QString("SELECT rowid, %1 FROM %2 WHERE %3")
+                                       .arg(sql::quoted_list(names), quoted(table), tests.join(" OR ")));
+    sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
+        for (int column = 0; column < names.size(); ++column) {
+            if (!cells[column + 1].whole_number())
+                refuse_value(table, names.at(column), cells[0].integer(), cells[column + 1].shown());
+        }
+    });
+}
+
+void Database::refuse_value(const QString& table, const QString& column, RowId row,
+                            const QString& value) const
+{
+    QStringList labels;
+    for (const QString& label : row_labels_) {
+        if (has_column(table, label)) {
+            auto query = sql::prepare(
+                *connection_, QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted(label), quoted(table)));
+            query.bind(1, std::int64_t{row});
+            query.executeStep();
+            labels << QString("%1为“%2”").arg(label, sql::text_at(query, 0).trimmed());
+        }
+    }
+    const QString named_row =
+        labels.isEmpty() ? QString("第%1行").arg(place_of(table, row)) : labels.join("、") + "的一行";
+    throw Refusal(QString("数据表【%1】已经损坏：%2，【%3】中存储的%4不是本系统保存的数值。\n"
+                          "本次操作已经取消，数据没有改变。")
+                      .arg(table, named_row, column, value));
 }
 
 int Database::count(const QString& table, const Filter& filter) const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace korvel::sql {
@@ -137,6 +138,28 @@ void for_each_row(SQLite::Statement& query, const std::function<void(std::span<R
     do
         read(columns);
     while (query.executeStep());
+}
+
+std::optional<qint64> ResultColumn::other_number() const
+{
+    if (cell_.isNull())
+        return 0;
+    if (!cell_.isFloat())
+        return std::nullopt;
+    // Both limits are powers of two, and so exact as doubles.
+    constexpr double beyond = 9223372036854775808.0;
+    const double real = cell_.getDouble();
+    if (real >= -beyond && real < beyond && std::trunc(real) == real)
+        return static_cast<qint64>(real);
+    return std::nullopt;
+}
+
+QString ResultColumn::shown() const
+{
+    if (cell_.isBlob())
+        return "二进制数据";
+    constexpr int longest = 20;
+    return u'“' + QString::fromUtf8(cell_.getText(), cell_.getBytes()).left(longest) + u'”';
 }
 
 const QString& ResultColumn::text()

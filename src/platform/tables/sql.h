@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -36,11 +37,21 @@ public:
     explicit ResultColumn(SQLite::Column cell) : cell_(std::move(cell)) {}
 
     qint64 integer() const { return cell_.getInt64(); }
+    /// The value of a number column: NULL is 0 and a whole real its integer. Nothing for any other value.
+    std::optional<qint64> whole_number() const
+    {
+        // Inline, since this runs for every amount read.
+        return cell_.isInteger() ? cell_.getInt64() : other_number();
+    }
+    /// The value as a message shows it.
+    QString shown() const;
     std::string_view bytes() const { return {cell_.getText(), static_cast<std::size_t>(cell_.getBytes())}; }
     /// A run of equal texts, such as the month, shares one string.
     const QString& text();
 
 private:
+    std::optional<qint64> other_number() const;
+
     SQLite::Column cell_;
     std::string bytes_;
     QString text_;
