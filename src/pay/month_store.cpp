@@ -41,8 +41,10 @@ EmployeeRows load_previous_performance(const Database& database, const Month& mo
     return {database.load(tables::jx_gzzk, in_month(month.period.previous().text()), names), month.employees};
 }
 
-/// Goes back through the months that are stored, and only as far as someone's pay depends on it.
-QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const Month& month)
+/// Goes back through the months that are stored, and only as far as someone's pay depends on it. The
+/// month before, which the growth rules have loaded, is not read again.
+QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const Month& month,
+                                                const EmployeeRows* previous)
 {
     QHash<EmployeeKey, SalaryMonth> last_sales;
     QHash<EmployeeKey, qint64> open = idle_employees(month);
@@ -56,6 +58,17 @@ QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const 
             break;
 
         // Only an employee's first row of a month counts.
+        if (previous && earlier == month.period.previous()) {
+            const SalesReader sales_of(previous->table());
+            open.removeIf([&](auto idle) {
+                const std::optional<ConstRow> row = previous->first(idle.key());
+                if (!row || sales_of(*row).is_zero())
+                    return false;
+                last_sales.insert(idle.key(), earlier);
+                return true;
+            });
+            continue;
+        }
         QHash<EmployeeKey, qint64> unseen = open;
         const Table rows = database.load(tables::jx_gzzk, in_month(text), sales_columns);
         const KeyReader key_of(rows);
@@ -78,9 +91,10 @@ void load_performance(const Database& database, const QString& salary_month, Mon
     names.removeIf(
         [](const QString& name) { return name.compare(col::jx::customers, Qt::CaseInsensitive) == 0; });
     month.performance = {database.load(tables::jx_gzzk, in_month(salary_month), names), month.employees};
-    if (month.performance_rules.find(measures_growth))
+    const bool growth = month.performance_rules.find(measures_growth).has_value();
+    if (growth)
         month.previous_performance = load_previous_performance(database, month);
-    month.last_sales = find_last_sales(database, month);
+    month.last_sales = find_last_sales(database, month, growth ? &month.previous_performance : nullptr);
 }
 
 void load_attendance(const Database& database, const QString& salary_month, Month& month)

@@ -95,15 +95,23 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
         {"2014年02月", "9999999999", "2000年01月", "5", false},
         {"2014年02月", "9999999999", "2000年01月", "0", true},
     };
-    for (const auto& [month, idle_months, sold_in, sales, stopped] : cases) {
-        SCOPED_TRACE((month + " " + idle_months + " " + sold_in).toStdString());
-        session().gz_qjbl1 = month;
-        set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数", {"销售|150|√|80|√|" + idle_months});
-        database().erase(tables::jx_gzzk);
-        add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
-                 {sold_in + "|张三|1|销售|" + sales, month + "|张三|1|销售|0"});
+    // A growth rule of another post has the month before loaded already, which the stop rule then reads.
+    for (const QString growth : {"", "经理||||||√"}) {
+        for (const auto& [month, idle_months, sold_in, sales, stopped] : cases) {
+            SCOPED_TRACE((month + " " + idle_months + " " + sold_in + " " + growth).toStdString());
+            session().gz_qjbl1 = month;
+            QStringList rules{"销售|150|√|80|√|" + idle_months + "|"};
+            if (!growth.isEmpty())
+                rules << growth;
+            set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数|绩效按新增", rules);
+            database().erase(tables::jx_gzzk);
+            // Of two rows of a month, the first counts.
+            add_rows(
+                tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
+                {sold_in + "|张三|1|销售|" + sales, sold_in + "|张三|1|销售|7", month + "|张三|1|销售|0"});
 
-        EXPECT_EQ(calculated("底薪|绩效工资").last(), stopped ? "0.00|0.00" : "150.00|80.00");
+            EXPECT_EQ(calculated("底薪|绩效工资").last(), stopped ? "0.00|0.00" : "150.00|80.00");
+        }
     }
 }
 
