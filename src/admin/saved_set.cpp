@@ -13,9 +13,6 @@
 namespace korvel {
 namespace {
 
-/// The files that SQLite keeps beside a database: its journal, or its log and the log's index.
-const QStringList companion_suffixes{"-journal", "-wal", "-shm"};
-
 /// What an interrupted step has left behind is no part of the data.
 QStringList files_of(const QDir& folder)
 {

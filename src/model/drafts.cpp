@@ -1,5 +1,7 @@
 #include "model/drafts.h"
 
+#include "platform/tables/database.h"
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -19,8 +21,7 @@ bool is_draft(const QString& name)
 
 bool put_draft_in_place(const QDir& folder, const QString& name)
 {
-    for (const char* companion : {"-journal", "-wal", "-shm"})
-        QFile::remove(folder.filePath(name + companion));
+    remove_companions(folder.filePath(name));
     std::error_code error;
     std::filesystem::rename(folder.filePath(name + draft_suffix).toStdU16String(),
                             folder.filePath(name).toStdU16String(), error);

@@ -20,7 +20,7 @@ void create_file(const QString& file, const std::function<void(Database&)>& fill
 {
     const QString draft = file + ".new";
     QFile::remove(draft);
-    QFile::remove(draft + "-journal");
+    remove_companions(draft);
     {
         Database database(draft, Database::Open::or_create);
         fill(database);

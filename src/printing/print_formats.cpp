@@ -29,7 +29,7 @@ void store_mark(Session& session, std::optional<int> marked)
     const QString file = print_format_file(session.program_folder());
     if (read_print_formats(session.program_folder()).damaged) {
         QFile::remove(file);
-        QFile::remove(file + "-journal");
+        remove_companions(file);
     }
     Database(file, Database::Open::or_create).replace(tables::gzxmgsxz, formats);
     session.gzdygsxzbl1 = code_of(marked.value_or(default_format));

@@ -3,6 +3,7 @@
 
 #include "platform/tables/sql.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -287,6 +288,12 @@ QString Database::unused_name(const QString& name) const
 void Database::execute(const QString& sql)
 {
     connection_->exec(sql.toStdString());
+}
+
+void remove_companions(const QString& file)
+{
+    for (const QString& suffix : companion_suffixes)
+        QFile::remove(file + suffix);
 }
 
 } // namespace korvel

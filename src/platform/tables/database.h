@@ -167,4 +167,9 @@ private:
     QStringList row_labels_;
 };
 
+/// The files that SQLite keeps beside a database file: its journal, or its log and the log's index.
+inline const QStringList companion_suffixes{"-journal", "-wal", "-shm"};
+/// SQLite would play them into another file put in its place.
+void remove_companions(const QString& file);
+
 } // namespace korvel
