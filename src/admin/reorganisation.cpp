@@ -76,7 +76,7 @@ void lay_out_items(Session& session, const QStringList& earnings, const QStringL
     QStringList names = names_of(layout);
     const QStringList item_columns = names_of(item_layout(present, names_of(items_of(present))));
     for (const Column& column : present) {
-        if (!names.contains(column.name, Qt::CaseInsensitive) &&
+        if (!contains_column_name(names, column.name) &&
             (item_columns.contains(column.name) || holds_values(database, column)))
             names << column.name;
     }

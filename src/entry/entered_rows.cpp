@@ -12,7 +12,7 @@ namespace {
 QStringList key_and_present(const Database& database, const QString& table, QStringList columns)
 {
     const QStringList stored = names_of(database.columns(table));
-    columns.removeIf([&](const QString& column) { return !stored.contains(column, Qt::CaseInsensitive); });
+    columns.removeIf([&](const QString& column) { return !contains_column_name(stored, column); });
     return QStringList{col::name, col::number} + columns;
 }
 

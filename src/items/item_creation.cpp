@@ -38,6 +38,33 @@ Columns columns_of_run(const ChosenItems& earnings, const ChosenItems& deduction
     return columns << Column::amount(col::deductions) << Column::amount(col::net_pay) << tail_columns();
 }
 
+/// An item that the operator names is refused when SQLite would take it for a column that exists under
+/// another spelling, or for another item of the run: the run would find that column and create nothing.
+void check_own_names(const Columns& salary_columns, const ChosenItems& earnings,
+                     const ChosenItems& deductions)
+{
+    QStringList known = names_of(salary_columns);
+    const qsizetype stored = known.size();
+    for (const ChosenItems* items : {&earnings, &deductions}) {
+        for (const ChosenItem& item : *items) {
+            if (!is_other_earning(item.column) && !is_other_deduction(item.column))
+                continue;
+            const auto same = std::ranges::find_if(
+                known, [&](const QString& name) { return same_column_name(name, item.column); });
+            if (same == known.end()) {
+                known << item.column;
+            } else if (*same != item.column) {
+                const QString typed = zhuhuan_ziduan(item.column);
+                const QString other = zhuhuan_ziduan(*same);
+                throw Refusal((same - known.begin() < stored
+                                   ? "工资项目【" + typed + "】本系统已经存在，名称为【" + other + "】！\n"
+                                   : "工资项目【" + typed + "】和【" + other + "】是同一个工资项目！\n") +
+                              "工资项目名称不区分字母的大小写，请另外命名。");
+            }
+        }
+    }
+}
+
 void add_column(Database& database, const Column& column)
 {
     if (database.has_column(tables::korvelgz, column.name))
@@ -94,6 +121,7 @@ void run_item_creation(Session& session, const ChosenItems& earnings, const Chos
                        const std::function<void(int, int)>& progress)
 {
     Database& database = session.database();
+    check_own_names(session.salary_columns(), earnings, deductions);
     const Columns columns = columns_of_run(earnings, deductions, session.features);
     database.transaction([&] {
         follow_switches(database, session.features);

@@ -14,7 +14,7 @@ QStringList group_of(const QString& column)
     for (const StandardEarning& earning : standard_earnings())
         groups << names_of(earning.salary_columns());
     for (const QStringList& group : groups) {
-        if (group.contains(column, Qt::CaseInsensitive))
+        if (contains_column_name(group, column))
             return group;
     }
     return {column};

@@ -91,7 +91,7 @@ void ItemPanel::mark_existing(const Columns& salary_columns)
 {
     const QStringList existing = names_of(salary_columns);
     for (const Line& line : lines_) {
-        if (existing.contains(line.column, Qt::CaseInsensitive)) {
+        if (contains_column_name(existing, line.column)) {
             force(line.column);
             line.position->setReadOnly(true);
         }

@@ -49,7 +49,8 @@ const std::vector<StandardEarning>& standard_earnings()
 
 const StandardEarning* find_standard_earning(const QString& column)
 {
-    const auto found = std::ranges::find(standard_earnings(), column.toUpper(), &StandardEarning::column);
+    const auto found =
+        std::ranges::find(standard_earnings(), column_name_key(column), &StandardEarning::column);
     return found == standard_earnings().end() ? nullptr : &*found;
 }
 
@@ -81,12 +82,12 @@ Columns standing_columns()
 
 bool is_other_earning(const QString& column)
 {
-    return column.endsWith(u"ZY", Qt::CaseInsensitive);
+    return same_column_name(QStringView(column).right(2), u"ZY");
 }
 
 bool is_other_deduction(const QString& column)
 {
-    return column.endsWith(u"ZK", Qt::CaseInsensitive);
+    return same_column_name(QStringView(column).right(2), u"ZK");
 }
 
 bool is_earning(const Column& column)
@@ -96,7 +97,7 @@ bool is_earning(const Column& column)
 
 bool is_deduction(const Column& column)
 {
-    return column.is_number() && column.name.endsWith(u'K', Qt::CaseInsensitive);
+    return column.is_number() && same_column_name(QStringView(column.name).right(1), u"K");
 }
 
 Columns earnings_of(const Columns& columns)

@@ -17,7 +17,7 @@ public:
             if (!is_superior_column(column))
                 continue;
             const Field link = performance.index_of(column.name);
-            QHash<QString, Staff>& staff = staff_[column.name.toUpper()];
+            QHash<QString, Staff>& staff = staff_[column_name_key(column.name)];
             for (const ConstRow row : performance) {
                 if (const QString manager = row.text(link).trimmed(); !manager.isEmpty())
                     staff[manager] << row;
@@ -29,7 +29,7 @@ public:
     /// name.
     Staff staff_of(const QString& manager, const QString& link) const
     {
-        const auto found = staff_.constFind(link);
+        const auto found = staff_.constFind(column_name_key(link));
         return found == staff_.cend() ? Staff() : found->value(manager);
     }
 

@@ -42,9 +42,16 @@ void store_post_rule(Database& database, ConstRow rule)
 
 void erase_post_rule(Database& database, const QString& post)
 {
+    const QString column = superior_column(post).name;
     database.transaction([&] {
         performance_rules.erase(database, post);
-        database.drop_columns(tables::jx_gzzk, {superior_column(post).name});
+        // Posts that differ in letter case can name one column, which keeps the links of those that stay.
+        const QStringList staying =
+            database.load(tables::jx_jcsj, {}, {col::jx::post_category}).distinct(col::jx::post_category);
+        if (std::ranges::none_of(staying, [&](const QString& other) {
+                return same_column_name(superior_column(other).name, column);
+            }))
+            database.drop_columns(tables::jx_gzzk, {column});
     });
 }
 

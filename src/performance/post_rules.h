@@ -31,7 +31,8 @@ void check_post_category(const QString& post);
 
 /// Also gives the performance table the category's superior column.
 void store_post_rule(Database& database, ConstRow rule);
-/// Also drops the superior column, and with it the category's links of every month.
+/// Also drops the superior column, and with it the category's links of every month, unless a category that
+/// stays names the same column.
 void erase_post_rule(Database& database, const QString& post);
 
 /// The label of a rule, saved or not.

@@ -59,7 +59,7 @@ QStringList needed_columns(const Columns& stored, const SalaryQuery& query, cons
     if (query.condition)
         needed << query.condition->column;
     QStringList names = names_of(stored);
-    names.removeIf([&](const QString& name) { return !needed.contains(name, Qt::CaseInsensitive); });
+    names.removeIf([&](const QString& name) { return !contains_column_name(needed, name); });
     return names;
 }
 

@@ -34,7 +34,7 @@ bool carry_latest_month(Database& database, const QString& table, const QString&
         return false;
     Columns changed;
     for (const Column& column : database.columns(table)) {
-        if (column.is_named(col::month) || cleared.contains(column.name, Qt::CaseInsensitive))
+        if (column.is_named(col::month) || contains_column_name(cleared, column.name))
             changed << column;
     }
     Table values(changed);

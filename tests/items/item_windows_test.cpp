@@ -117,6 +117,50 @@ TEST_F(ItemWindows, ANameThatCannotBeAColumnIsRefusedBeforeAnythingIsCreated)
     EXPECT_TRUE(database().has_column(tables::korvelgz, QString(19, u'扣') + "ZK"));
 }
 
+TEST_F(ItemWindows, AnOwnItemIsTheColumnThatSQLiteFindsByItsName)
+{
+    create_items({"BonusZY", "äpfelZY"});
+    const QString before = salary_items();
+    const Driver window = open_creation();
+    const auto run = [&](const QString& earning, const QString& deduction = {}) {
+        for (const auto& [panel, name] :
+             {std::pair("应发工资项目选择/自定义1", earning), {"工资扣除项目选择/自定义1", deduction}}) {
+            if (window.ticked(panel) != !name.isEmpty())
+                window.press(panel);
+            window.type(QString(panel) + "名称", name);
+        }
+        confirm(window, "确定");
+        return dialogs.take_texts().last();
+    };
+    const QString done = "工资数据资料库形成完毕！\n请运行员工添加模块，添加员工资料！";
+
+    // SQLite ignores the case of ASCII letters in a column name: bonus is the item Bonus.
+    EXPECT_EQ(run("bonus"), "工资项目【bonus】本系统已经存在，名称为【Bonus】！\n"
+                            "工资项目名称不区分字母的大小写，请另外命名。");
+    EXPECT_EQ(salary_items(), before);
+    EXPECT_EQ(run("Bonus"), done);
+    EXPECT_EQ(salary_items(), before);
+
+    // A deduction of that name is a column of its own, and so is Äpfel beside äpfel.
+    EXPECT_EQ(run("Äpfel", "bonus"), done);
+    EXPECT_EQ(salary_items(), before + " ÄpfelZY bonusZK");
+
+    window.tick("应发工资项目选择/自定义2");
+    window.type("应发工资项目选择/自定义2名称", "PAY");
+    EXPECT_EQ(run("Pay"), "工资项目【PAY】和【Pay】是同一个工资项目！\n"
+                          "工资项目名称不区分字母的大小写，请另外命名。");
+    EXPECT_EQ(salary_items(), before + " ÄpfelZY bonusZK");
+
+    // Deleting äpfel leaves Äpfel and its figures.
+    add_employees("姓名|äpfelZY|ÄpfelZY", {"张三|1|2"});
+    window.close();
+    const Driver deletion = open_deletion();
+    deletion.choose("List1", "äpfel");
+    confirm(deletion, "确定");
+    EXPECT_EQ(salary_items(), "BonusZY 应发工资 " + totals_and_tail + " ÄpfelZY bonusZK");
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|ÄpfelZY"), ElementsAre("张三|2.00"));
+}
+
 TEST_F(ItemWindows, SwitchesActAtOnceAndAreStored)
 {
     const Driver window = open_creation();

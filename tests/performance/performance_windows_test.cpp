@@ -201,6 +201,65 @@ TEST_F(Performance, ARuleIsUpdatedPrintedAndDeletedWithItsColumn)
     EXPECT_FALSE(rules.enabled("删除"));
 }
 
+TEST_F(Performance, APostKeepsTheSuperiorColumnThatItSharesWithADeletedOne)
+{
+    const Driver rules = open("jx_jcqlsd");
+    const auto save = [&](const QString& post) {
+        rules.type("岗位名称：", post);
+        dialogs.will_answer(Yes);
+        rules.press("保存");
+    };
+    const auto erase = [&](const QString& post) {
+        const QStringList shown = rules.entries("jx_jcsjxs1");
+        rules.choose(
+            "jx_jcsjxs1",
+            static_cast<int>(
+                std::ranges::find_if(shown, [&](const QString& row) { return row.startsWith(post + "|"); }) -
+                shown.begin()));
+        dialogs.will_answer(Yes);
+        rules.press("删除");
+    };
+    const auto superior_columns = [&] {
+        QStringList names = names_of(database().columns(tables::jx_gzzk));
+        names.removeIf([](const QString& name) { return !name.endsWith("隶属"); });
+        return names;
+    };
+    // AB: base pay 180 once he and his staff have one customer between them.
+    save("ab");
+    rules.press("底薪达标标准：/按客户或管理人员");
+    rules.type("底薪达标数", "1");
+    rules.type("底薪", "180");
+    save("AB");
+    EXPECT_THAT(stored(tables::jx_jcsj, "岗位类别|底薪|底薪按客户"), ElementsAre("ab|0.00|", "AB|180.00|√"));
+    sqlite3("UPDATE jx_gzzk SET 岗位名称Y = 'AB' WHERE 姓名 = '王五';"
+            "UPDATE jx_gzzk SET AB隶属 = '王五00003', 用户数量 = 1 WHERE 姓名 = '李四'");
+    open("jx_gzjscx").close();
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|底薪ZY"), testing::Contains("王五|180.00"));
+
+    erase("ab");
+    EXPECT_THAT(stored(tables::jx_jcsj, "岗位类别"), ElementsAre("AB"));
+    ASSERT_EQ(superior_columns(), QStringList{"AB隶属"});
+    EXPECT_THAT(stored(tables::jx_gzzk, "姓名|AB隶属"), testing::Contains("李四|王五00003"));
+    open("jx_gzjscx").close();
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|底薪ZY"), testing::Contains("王五|180.00"));
+
+    // The column goes with the last post that names it. Upper-casing makes ß and ss one name, and ı one
+    // with i; the Kelvin sign K stays apart from k, as SQLite keeps them apart.
+    for (const auto& [first, second, columns] : {std::tuple("ß", "ss", QStringList{"SS隶属"}),
+                                                 {"ı", "i", {"I隶属"}},
+                                                 {"\u212A", "k", {"\u212A隶属", "K隶属"}}}) {
+        save(first);
+        save(second);
+        EXPECT_EQ(superior_columns(), QStringList{"AB隶属"} + columns) << first;
+        erase(first);
+        EXPECT_EQ(superior_columns(), (QStringList{"AB隶属", columns.last()})) << first;
+        erase(second);
+        EXPECT_EQ(superior_columns(), QStringList{"AB隶属"}) << second;
+    }
+    erase("AB");
+    EXPECT_THAT(superior_columns(), IsEmpty());
+}
+
 TEST_F(Performance, ACategoryThatCannotNameAColumnIsRefused)
 {
     const Driver rules = open("jx_jcqlsd");

@@ -173,6 +173,30 @@ TEST_F(Stored, RollsAFailedStepBackInBothFiles)
     EXPECT_EQ(database.columns("t"), layout);
 }
 
+TEST_F(Stored, TellsColumnNamesApartAsSQLiteDoes)
+{
+    // SQLite ignores the case of ASCII letters alone: ä and Ä, ß and SS, the Kelvin sign and k are two names.
+    const QStringList names{"äY", "ÄY", "ßY", "SSY", "\u212AY", "kY"};
+    Columns added;
+    for (const QString& name : names + QStringList{"KY", "金额Y"})
+        added << Column::amount(name);
+    database.add_columns("t", added);
+    EXPECT_EQ(names_of(database.columns("t")), QStringList({"月", "姓名", "金额y"}) + names);
+
+    Table rows = database.load("t");
+    const Row row = rows.append();
+    for (int value = 1; const QString& name : names)
+        row.set(name, Decimal(value++));
+    row.set("KY", 7_d);
+    database.save(rows);
+    EXPECT_EQ(sqlite("SELECT äY, ÄY, ßY, SSY, \"\u212AY\", kY FROM t"), "100|200|300|400|500|700");
+
+    database.drop_columns("t", {"ÄY", "SSY", "Ky"});
+    EXPECT_EQ(names_of(database.columns("t")), QStringList({"月", "姓名", "金额y", "äY", "ßY", "\u212AY"}));
+    EXPECT_TRUE(database.has_column("t", "金额Y"));
+    EXPECT_FALSE(database.has_column("t", "kY") || database.has_column("t", "SSY"));
+}
+
 TEST_F(Stored, RearrangesColumnsAndKeepsRowsTheirIdentityAndTheIndex)
 {
     database.append("t", table_of({"01|a|1", "02|b|2", "03|gone|3"}));

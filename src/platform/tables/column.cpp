@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace korvel {
 
 QString display_text(const Value& value)
@@ -49,12 +51,44 @@ Decimal Column::fitted(Decimal number) const
     return number.decimals() == decimals ? number : number.rounded(decimals);
 }
 
+bool Column::is_named(QStringView other) const
+{
+    return same_column_name(name, other);
+}
+
 QStringList names_of(const Columns& columns)
 {
     QStringList names;
     for (const Column& column : columns)
         names << column.name;
     return names;
+}
+
+namespace {
+
+char16_t ascii_upper(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code >= u'a' && code <= u'z' ? code - (u'a' - u'A') : code;
+}
+
+} // namespace
+
+bool same_column_name(QStringView left, QStringView right)
+{
+    return std::ranges::equal(left, right, {}, ascii_upper, ascii_upper);
+}
+
+bool contains_column_name(const QStringList& names, QStringView name)
+{
+    return std::ranges::any_of(names, [&](const QString& each) { return same_column_name(each, name); });
+}
+
+QString column_name_key(QStringView name)
+{
+    QString key(name.size(), Qt::Uninitialized);
+    std::ranges::transform(name, key.begin(), [](QChar character) { return QChar(ascii_upper(character)); });
+    return key;
 }
 
 bool is_valid_column_name(const QString& name)

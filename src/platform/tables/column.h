@@ -42,8 +42,8 @@ struct Column {
 
     bool is_number() const { return type == ColumnType::number; }
     bool is_text() const { return type == ColumnType::text || type == ColumnType::long_text; }
-    /// Names are compared without regard to letter case.
-    bool is_named(QStringView other) const { return name.compare(other, Qt::CaseInsensitive) == 0; }
+    /// Names are compared as SQLite compares them (`same_column_name`).
+    bool is_named(QStringView other) const;
 
     /// Digits that a positive number can have before its point.
     int whole_digits() const { return decimals > 0 ? width - decimals - 1 : width; }
@@ -60,6 +60,14 @@ struct Column {
 using Columns = QList<Column>;
 
 QStringList names_of(const Columns& columns);
+
+/// Whether SQLite takes the two for the name of one column. It ignores the case of the ASCII letters alone,
+/// so that ab and AB name one column, but ä and Ä, or the Kelvin sign and k, two.
+bool same_column_name(QStringView left, QStringView right);
+/// Whether the list holds a name that SQLite takes for this one.
+bool contains_column_name(const QStringList& names, QStringView name);
+/// The name with its ASCII letters in upper case: the names that SQLite takes for one have one key.
+QString column_name_key(QStringView name);
 
 /// Chinese characters, letters, digits and underscores, not beginning with a digit.
 bool is_valid_column_name(const QString& name);

@@ -46,11 +46,6 @@ QList<Index> indexes_of(const SQLite::Database& connection, const QString& table
     return indexes;
 }
 
-bool same_names(const QString& left, const QString& right)
-{
-    return left.compare(right, Qt::CaseInsensitive) == 0;
-}
-
 /// Beyond all that an earlier connection can have counted up to.
 qint64 next_first_revision()
 {
@@ -188,7 +183,7 @@ bool Database::has_index_on(const QString& table, const QStringList& columns) co
     return std::ranges::any_of(indexes_of(*connection_, table), [&](const Index& index) {
         const QStringList indexed = index_columns(index.name);
         return indexed.size() >= columns.size() &&
-               std::ranges::equal(columns, indexed.first(columns.size()), same_names);
+               std::ranges::equal(columns, indexed.first(columns.size()), same_column_name);
     });
 }
 
@@ -212,7 +207,7 @@ Columns Database::columns(const QString& table) const
 
 bool Database::has_column(const QString& table, const QString& column) const
 {
-    return names_of(columns(table)).contains(column, Qt::CaseInsensitive);
+    return contains_column_name(names_of(columns(table)), column);
 }
 
 void Database::add_columns(const QString& table, const Columns& columns)
@@ -220,7 +215,7 @@ void Database::add_columns(const QString& table, const Columns& columns)
     QStringList present = names_of(this->columns(table));
     transaction([&] {
         for (const Column& column : columns) {
-            if (present.contains(column.name, Qt::CaseInsensitive))
+            if (contains_column_name(present, column.name))
                 continue;
             execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), sql::definition(column)));
             present << column.name;
@@ -231,7 +226,7 @@ void Database::add_columns(const QString& table, const Columns& columns)
 void Database::drop_columns(const QString& table, const QStringList& names)
 {
     QStringList kept = names_of(columns(table));
-    kept.removeIf([&](const QString& name) { return names.contains(name, Qt::CaseInsensitive); });
+    kept.removeIf([&](const QString& name) { return contains_column_name(names, name); });
     rearrange_columns(table, kept);
 }
 
@@ -247,7 +242,7 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
     QStringList indexes;
     for (const Index& index : indexes_of(*connection_, table)) {
         const bool kept = std::ranges::all_of(index_columns(index.name), [&](const QString& column) {
-            return column == "_pos" || column == "_id" || names.contains(column, Qt::CaseInsensitive);
+            return column == "_pos" || column == "_id" || contains_column_name(names, column);
         });
         if (kept)
             indexes << index.statement;

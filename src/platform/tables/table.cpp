@@ -159,7 +159,7 @@ std::optional<int> Table::find_column(const QString& name) const
 {
     auto found = column_indexes_.constFind({name});
     if (found == column_indexes_.cend())
-        found = column_indexes_.constFind({name.toUpper()});
+        found = column_indexes_.constFind({column_name_key(name)});
     return found == column_indexes_.cend() ? std::nullopt : std::optional(*found);
 }
 
@@ -356,7 +356,7 @@ void Table::index_columns()
     column_indexes_.clear();
     // Backwards, so that the first of two namesakes wins.
     for (int index = column_count() - 1; index >= 0; --index)
-        column_indexes_.insert({columns_.at(index).name.toUpper()}, index);
+        column_indexes_.insert({column_name_key(columns_.at(index).name)}, index);
 }
 
 void Table::insert_blank_rows(int index, int count)
