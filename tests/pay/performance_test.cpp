@@ -82,7 +82,8 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
         QString month, idle_months, sold_in, sales;
         bool stopped;
     } cases[] = {
-        {"2014年02月", "3", "2014年02月", "-5", false},
+        {"2014年02月", "3", "2014年02月", "-5", true},
+        {"2014年02月", "3", "2014年01月", "-5", false},
         {"2014年02月", "3", "2013年11月", "5", false},
         {"2014年02月", "3", "2013年10月", "5", true},
         {"2014年02月", "3", "2014年01月", "0", true},
@@ -105,7 +106,7 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
                 rules << growth;
             set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数|绩效按新增", rules);
             database().erase(tables::jx_gzzk);
-            // Of two rows of a month, the first counts.
+            // Of two rows of an earlier month, the first counts; the row of this month counts on its own.
             add_rows(
                 tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
                 {sold_in + "|张三|1|销售|" + sales, sold_in + "|张三|1|销售|7", month + "|张三|1|销售|0"});
