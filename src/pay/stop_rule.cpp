@@ -43,7 +43,8 @@ QHash<EmployeeKey, qint64> idle_employees(const Month& month)
     for (const ConstRow row : month.performance.table()) {
         if (const qint64 months = rows.months(row); months != 0) {
             const EmployeeKey& key = month.performance.key(row);
-            idle.insert(key, std::max(months, idle.value(key)));
+            const auto known = idle.constFind(key);
+            idle.insert(key, known == idle.cend() ? months : std::max(months, *known));
         }
     }
     return idle;
