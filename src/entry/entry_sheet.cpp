@@ -136,12 +136,19 @@ Table rows_of(const Session& session, const EmployeeKey& employee)
     return session.database().load(tables::korvelgz, in_month(session.gz_qjbl1) & of_employee(employee));
 }
 
-void write_first_row(Database& database, Table rows, const EntryValues& values)
+/// Of the employee's rows, the one that the list showed, while it is still his; else his first.
+int listed_row(const Table& rows, RowId listed)
+{
+    return rows.find([listed](ConstRow row) { return row.id() == listed; }).value_or(0);
+}
+
+void write_row(Database& database, Table rows, RowId listed, const EntryValues& values)
 {
     if (rows.empty())
         return;
+    const Row row = rows[listed_row(rows, listed)];
     for (const auto& [column, value] : values.asKeyValueRange())
-        rows[0].set_if_present(column, value);
+        row.set_if_present(column, value);
     database.save(rows);
 }
 
@@ -157,22 +164,22 @@ SheetSide deductions_side(const Columns& salary_columns)
     return side_of(deduction_places(), deductions_of(salary_columns), is_other_deduction, first_deductions);
 }
 
-Table load_sheet(const Session& session, const EmployeeKey& employee)
+Table load_sheet(const Session& session, const EmployeeKey& employee, RowId listed)
 {
     Table rows = rows_of(session, employee);
     if (rows.empty())
         rows.append();
-    return rows.rows_at({0});
+    return rows.rows_at({listed_row(rows, listed)});
 }
 
-void save_sheet(Session& session, const EmployeeKey& employee, const EntryValues& values)
+void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, const EntryValues& values)
 {
     Database& database = session.database();
     database.transaction([&] {
-        write_first_row(database, rows_of(session, employee), values);
+        write_row(database, rows_of(session, employee), listed, values);
         if (values.contains(col::attendance_days)) {
-            write_first_row(database, database.load(tables::korvelry, of_employee(employee)),
-                            {{col::attendance_days, values[col::attendance_days]}});
+            write_row(database, database.load(tables::korvelry, of_employee(employee)), 0,
+                      {{col::attendance_days, values[col::attendance_days]}});
         }
     });
 }

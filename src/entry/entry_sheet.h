@@ -56,11 +56,13 @@ struct SheetTotals {
 /// The sums of the earnings and of the deductions among the values.
 SheetTotals sheet_totals(const EntryValues& values);
 
-/// The employee's salary row of the month as the only row of a table; blank when he has none.
-Table load_sheet(const Session& session, const EmployeeKey& employee);
+/// The employee's salary row of the month as the only row of a table; blank when he has none. Of two rows of
+/// his, it is the listed one, so that each line of a list shows its own row.
+Table load_sheet(const Session& session, const EmployeeKey& employee, RowId listed);
 
-/// Writes the values into the employee's salary row, and the attendance days into his staff row as well.
-void save_sheet(Session& session, const EmployeeKey& employee, const EntryValues& values);
+/// Writes the values into the employee's salary row, the listed one of his rows, and the attendance days into
+/// his staff row as well.
+void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, const EntryValues& values);
 
 /// The rate in the first salary row of this grade, whatever its month and employee.
 std::optional<Decimal> rate_of_grade(const Database& database, const QString& grade);

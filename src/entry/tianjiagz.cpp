@@ -173,7 +173,8 @@ void tianjiagz::show_employee(int row)
     capacity_note_->hide();
     multiplier_->follow_rule(database(), category_->value());
 
-    const Table sheet = load_sheet(session(), EmployeeKey::of(list_->table()[row]));
+    shown_row_ = list_->table()[row].id();
+    const Table sheet = load_sheet(session(), EmployeeKey::of(list_->table()[row]), shown_row_);
     name_->setText(sheet[0].text(col::name));
     number_->setText(sheet[0].text(col::number));
     own_category_->setText(sheet[0].text(col::category));
@@ -253,7 +254,7 @@ void tianjiagz::save()
     EntryValues values = boxes_.entered();
     for (const QString& total : total_columns())
         values.insert(total, boxes_.value(total));
-    save_sheet(session(), shown_employee(), values);
+    save_sheet(session(), shown_employee(), shown_row_, values);
     list_->setFocus();
     save_->setEnabled(false);
 }

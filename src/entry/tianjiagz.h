@@ -48,6 +48,8 @@ private:
     QLabel* standards_note_ = nullptr;
     QLabel* capacity_note_ = nullptr;
     QPushButton* save_ = nullptr;
+    /// The salary row that the chosen line was listed from.
+    RowId shown_row_ = 0;
 };
 
 } // namespace korvel

@@ -84,7 +84,8 @@ private:
     QStringList deductions_;
 };
 
-/// Gives the ticked employees the tax on the ticked items of their first row, and all others 0.
+/// Gives each ticked line of the list the tax on the ticked items of its salary row, and all other rows 0.
+/// An employee listed twice, for his two rows, is taxed on each of them.
 void write_taxes(const Database& database, Table& salary, const Table& items, const Table& employees,
                  const RowProgress& progress)
 {
@@ -92,11 +93,13 @@ void write_taxes(const Database& database, Table& salary, const Table& items, co
     const TaxBase base(items, rates.allowance);
     for (const Row row : salary)
         row.set(col::income_tax, Decimal());
-    const auto withhold = [&](Row row, ConstRow) {
+    const auto withhold = [&](Row row, ConstRow listed) {
+        if (!listed.flag(ticked))
+            return;
         const auto amount = [row](const QString& column) { return row.number_or_zero(column); };
         row.set(col::income_tax, tax_for_base(base.of(amount), rates).withheld());
     };
-    write_by_employee(salary, ticked_rows(employees), withhold, progress);
+    write_in_turn(salary, employees, withhold, progress);
 }
 
 } // namespace

@@ -127,10 +127,11 @@ Rational offence_deduction(const OffenceRule& rule, ConstRow sums, std::optional
     return deduction;
 }
 
-/// Turns the day sums into the money columns of an attendance row.
-void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<ConstRow> salary,
+/// Turns the day sums of an attendance row into its money columns.
+void price(Row row, const AttendanceRule& rule, std::optional<ConstRow> salary,
            const AttendanceFields& fields)
 {
+    const ConstRow sums = row;
     const auto hours = [sums](const Field& column) { return exact(sums.number(column)); };
     const Rational hourly = rate_per(rule.full_hours, salary, fields);
     row.set_number(fields.overtime_pay,
@@ -156,24 +157,26 @@ void price(Row row, ConstRow sums, const AttendanceRule& rule, std::optional<Con
     row.set_number(fields.deduction, rounded(total, 2));
 }
 
-void copy_to_salary(Month& month, Employee employee, ConstRow attendance, const AttendanceFields& fields)
+void copy_to_salary(Month& month, ConstRow attendance, const AttendanceFields& fields)
 {
-    for (const Row row : month.salary.all(employee)) {
-        row.set_number(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
-        row.set_number(fields.salary_attendance_deduction, attendance.number(fields.deduction));
-        if (month.on.sfycqtsjl1)
-            row.set_number(fields.salary_attendance_days, attendance.number(fields.attendance_days));
-    }
+    const std::optional<Row> row = month.salary.partner(month.attendance, attendance);
+    if (!row)
+        return;
+    row->set_number(fields.salary_overtime_pay, attendance.number(fields.overtime_pay));
+    row->set_number(fields.salary_attendance_deduction, attendance.number(fields.deduction));
+    if (month.on.sfycqtsjl1)
+        row->set_number(fields.salary_attendance_days, attendance.number(fields.attendance_days));
 }
 
-void set_daily_rate(Month& month, Employee employee, const AttendanceRule& rule,
+void set_daily_rate(Month& month, ConstRow attendance, const AttendanceRule& rule,
                     const AttendanceFields& fields)
 {
-    const Decimal rate = rounded(rate_per(rule.full_days, month.salary.first(employee), fields), 2);
-    for (const Row row : month.salary.all(employee))
-        row.set_number(fields.salary_daily_rate, rate);
-    for (const Row row : month.staff.all(employee))
-        row.set_number(fields.staff_daily_rate, rate);
+    const std::optional<Row> salary = month.salary.partner(month.attendance, attendance);
+    const Decimal rate = rounded(rate_per(rule.full_days, salary, fields), 2);
+    if (salary)
+        salary->set_number(fields.salary_daily_rate, rate);
+    if (const std::optional<Row> staff = month.staff.partner(month.attendance, attendance))
+        staff->set_number(fields.staff_daily_rate, rate);
 }
 
 } // namespace
@@ -193,19 +196,16 @@ void kq_gzzljs1(Month& month)
             named.emplace_back(row, rule == rules.cend() ? nullptr : &*rule);
     }
 
+    // Each row is priced on its own sums and on the salary row that goes with it.
+    Table& attendance = month.attendance.changeable_table();
     for (const auto& [each, rule] : named) {
-        if (!rule)
-            continue;
-        const Employee employee = month.attendance.employee(each);
-        const auto rows = month.attendance.all(employee);
-        for (const Row row : rows)
-            price(row, rows.front(), *rule, month.salary.first(employee), fields);
+        if (rule)
+            price(attendance[each.index()], *rule, month.salary.partner(month.attendance, each), fields);
     }
     for (const auto& [row, rule] : named) {
-        const Employee employee = month.attendance.employee(row);
-        copy_to_salary(month, employee, row, fields);
+        copy_to_salary(month, row, fields);
         if (rule)
-            set_daily_rate(month, employee, *rule, fields);
+            set_daily_rate(month, row, *rule, fields);
     }
 }
 

@@ -16,12 +16,11 @@ std::vector<Field> day_fields(const Table& table, const DayGroup& group)
 void sum_numbers(EmployeeRows& attendance, const DayGroup& group)
 {
     const std::vector<Field> days = day_fields(attendance.table(), group);
-    for (const ConstRow each : attendance.table()) {
+    for (const Row row : attendance.changeable_table()) {
         Decimal sum;
         for (const Field& day : days)
-            sum += each.number(day);
-        for (const Row row : attendance.all(attendance.employee(each)))
-            row.set_number(group.sum, sum);
+            sum += row.number(day);
+        row.set_number(group.sum, sum);
     }
 }
 
@@ -29,20 +28,18 @@ void sum_day_codes(EmployeeRows& attendance, SalaryMonth period, QDate today)
 {
     const std::vector<Field> days = day_fields(attendance.table(), day_group::attendance);
     const int elapsed = period.elapsed_days(today);
-    for (const ConstRow each : attendance.table()) {
+    for (const Row row : attendance.changeable_table()) {
         int missed = 0;
         Decimal absence;
         for (const Field& day : days) {
-            if (const QString code = each.text(day); day_kind(code) != DayKind::attended) {
+            if (const QString code = row.text(day); day_kind(code) != DayKind::attended) {
                 ++missed;
                 absence += absent_hours(code);
             }
         }
         const Decimal attended = period.month == SalaryMonth::extra ? 0 : elapsed - missed;
-        for (const Row row : attendance.all(attendance.employee(each))) {
-            row.set_number(col::attendance_days, attended);
-            row.set_number(col::kq::absence_hours, absence);
-        }
+        row.set_number(col::attendance_days, attended);
+        row.set_number(col::kq::absence_hours, absence);
     }
 }
 

@@ -34,6 +34,7 @@ EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employe
     const KeyReader key_of(rows_);
     register_->reserve(rows_.size());
     employees_of_rows_.reserve(rows_.size());
+    occurrences_of_rows_.reserve(rows_.size());
     std::vector<int> counts;
     Employee likely{0};
     for (const ConstRow row : std::as_const(rows_)) {
@@ -43,7 +44,9 @@ EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employe
         const auto counted = static_cast<std::size_t>(employee);
         if (counted >= counts.size())
             counts.resize(counted + 1);
-        if (counts[counted]++ == 0)
+        const int occurrence = counts[counted]++;
+        occurrences_of_rows_.push_back(occurrence);
+        if (occurrence == 0)
             employees_.push_back(employee);
     }
 
@@ -70,6 +73,18 @@ std::optional<ConstRow> EmployeeRows::first(Employee employee) const
 {
     const std::span<const int> rows = indexes_of(employee);
     return rows.empty() ? std::nullopt : std::optional(rows_[rows.front()]);
+}
+
+std::optional<ConstRow> EmployeeRows::nth(Employee employee, int occurrence) const
+{
+    const std::span<const int> rows = indexes_of(employee);
+    return occurrence < std::ssize(rows) ? std::optional(rows_[rows[occurrence]]) : std::nullopt;
+}
+
+std::optional<Row> EmployeeRows::nth(Employee employee, int occurrence)
+{
+    const std::span<const int> rows = indexes_of(employee);
+    return occurrence < std::ssize(rows) ? std::optional(rows_[rows[occurrence]]) : std::nullopt;
 }
 
 void EmployeeRows::save(Database& database)

@@ -31,7 +31,8 @@ private:
     std::deque<EmployeeKey> keys_;
 };
 
-/// Rows that are found by employee. Should a key occur twice, its first row is read and all are written.
+/// Rows that are found by employee. An employee may have several rows in a month (an import can give him
+/// two); each is a row of its own, and his n-th row in one table goes with his n-th row in another.
 class EmployeeRows {
 public:
     explicit EmployeeRows(Table rows = {});
@@ -46,11 +47,26 @@ public:
     /// Each employee once, in the order of his first row.
     const std::vector<Employee>& employees() const { return employees_; }
 
-    /// The row to read.
+    /// Which of the employee's rows it is: 0 for his first in physical order.
+    int occurrence(ConstRow row) const { return occurrences_of_rows_[row.index()]; }
+
     std::optional<ConstRow> first(Employee employee) const;
     std::optional<ConstRow> first(const EmployeeKey& key) const { return first(number_of(key)); }
+    /// The employee's row of that occurrence, if he has so many.
+    std::optional<ConstRow> nth(Employee employee, int occurrence) const;
+    std::optional<Row> nth(Employee employee, int occurrence);
+    /// The row that goes with a row of another table of the same month: the same employee's row of the same
+    /// occurrence.
+    std::optional<ConstRow> partner(const EmployeeRows& other, ConstRow row) const
+    {
+        return nth(other.employee(row), other.occurrence(row));
+    }
+    std::optional<Row> partner(const EmployeeRows& other, ConstRow row)
+    {
+        return nth(other.employee(row), other.occurrence(row));
+    }
 
-    /// The rows to write.
+    /// All rows of the employee.
     auto all(Employee employee)
     {
         return indexes_of(employee) | std::views::transform([this](int row) { return rows_[row]; });
@@ -72,6 +88,7 @@ private:
     Table loaded_;
     std::shared_ptr<EmployeeRegister> register_;
     std::vector<Employee> employees_of_rows_;
+    std::vector<int> occurrences_of_rows_;
     std::vector<Employee> employees_;
     /// The indexes of each employee's rows lie in `grouped_rows_` from `group_starts_[employee]` on.
     std::vector<int> group_starts_;

@@ -92,23 +92,22 @@ Achievement with_staff(Achievement achieved, const AchievementReader& read, cons
     return achieved;
 }
 
+/// Each member as his own row shows him, with the category of the salary row that goes with it.
 QString managed_staff_memo(const Month& month, const AchievementReader& read, const Staff& staff, Field post,
                            Field category)
 {
     QStringList lines;
     for (const ConstRow member : staff) {
-        const Employee employee = month.performance.employee(member);
         const EmployeeKey& key = month.performance.key(member);
-        const ConstRow performance = *month.performance.first(employee);
-        const auto salary = month.salary.first(employee);
+        const auto salary = month.salary.partner(month.performance, member);
         const QString category_text = salary ? salary->text(category) : QString();
-        lines << jx_memo_line(
-            {{key.name, key.number, category_text, performance.text(post)}, read.sales(performance)});
+        lines << jx_memo_line({{key.name, key.number, category_text, member.text(post)}, read.sales(member)});
     }
     return lines.join(u'\n');
 }
 
-/// An employee whose post has no rule keeps the amounts that he has.
+/// Each row is paid on its own post and figures, and on those of the employee's row of the same occurrence in
+/// the month before. An employee whose post has no rule keeps the amounts that he has.
 void apply_rules(Month& month)
 {
     namespace jx = col::jx;
@@ -127,20 +126,16 @@ void apply_rules(Month& month)
         const auto rule = index.rules.constFind(post);
         if (rule == index.rules.cend())
             continue;
-        const Employee employee = month.performance.employee(each);
         const QString manager = superior_key(month.performance.key(each));
-        const auto rows = month.performance.all(employee);
         const Staff staff = index.current.staff_of(manager, rule->link);
-        const Achievement own = read.of(rows.front(), month.previous_performance.first(employee));
+        const Achievement own = read.of(each, month.previous_performance.partner(month.performance, each));
         const PerformancePay earned = performance_pay(
             rule->rule, with_staff(own, read, staff, index.previous.staff_of(manager, rule->link)));
-        const QString memo = managed_staff_memo(month, read, staff, post_field, category);
-        for (const Row row : rows) {
-            row.set(memo_field, memo);
-            row.set_number(base_pay, earned.base_pay);
-            row.set_number(commission, earned.commission);
-            row.set_number(pay, earned.pay);
-        }
+        const Row row = month.performance.changeable_table()[each.index()];
+        row.set(memo_field, managed_staff_memo(month, read, staff, post_field, category));
+        row.set_number(base_pay, earned.base_pay);
+        row.set_number(commission, earned.commission);
+        row.set_number(pay, earned.pay);
     }
 }
 
@@ -153,12 +148,10 @@ void clear_figures(Month& month)
     for (const QString& figure : {base_pay, commission, staff_sales, own_sales, pay, customer_count})
         figures.emplace_back(table.index_of(figure));
     const Field staff_list = table.index_of(managed_staff);
-    for (const Employee employee : performance.employees()) {
-        for (const Row row : performance.all(employee)) {
-            for (const Field& figure : figures)
-                row.set_number(figure, Decimal());
-            row.set(staff_list, QString());
-        }
+    for (const Row row : performance.changeable_table()) {
+        for (const Field& figure : figures)
+            row.set_number(figure, Decimal());
+        row.set(staff_list, QString());
     }
     month.clear_customer_lists = true;
 }
@@ -169,11 +162,10 @@ void copy_to_salary(Month& month)
     const Field earned_pay = month.performance.table().index_of(col::jx::pay);
     const Field base_pay = month.salary.table().index_of(col::base_pay);
     const Field performance_pay = month.salary.table().index_of(col::performance_pay);
-    for (const Employee employee : month.performance.employees()) {
-        const ConstRow earned = *month.performance.first(employee);
-        for (const Row row : month.salary.all(employee)) {
-            row.set_number(base_pay, earned.number(earned_base_pay));
-            row.set_number(performance_pay, earned.number(earned_pay));
+    for (const ConstRow earned : month.performance.table()) {
+        if (const std::optional<Row> row = month.salary.partner(month.performance, earned)) {
+            row->set_number(base_pay, earned.number(earned_base_pay));
+            row->set_number(performance_pay, earned.number(earned_pay));
         }
     }
 }

@@ -4,24 +4,47 @@
 #include "pay/programs.h"
 
 namespace korvel {
+namespace {
+
+/// For each performance row, the months without sales after which its pay stops: by the rule of its own
+/// post, and only when the row itself sold nothing this month. 0 where the pay cannot stop.
+class IdleRows {
+public:
+    explicit IdleRows(const Month& month)
+        : rules_(rules_by_post(month.performance_rules)),
+          post_(month.performance.table().field(col::post)),
+          sales_of_(month.performance.table())
+    {
+    }
+
+    bool none() const { return rules_.isEmpty(); }
+
+    qint64 months(ConstRow row) const
+    {
+        const qint64 months = rules_.value(row.text(post_).trimmed()).idle_months;
+        return months != 0 && sales_of_(row).is_zero() ? months : 0;
+    }
+
+private:
+    QHash<QString, PerformanceRule> rules_;
+    Field post_;
+    SalesReader sales_of_;
+};
+
+} // namespace
 
 QHash<EmployeeKey, qint64> idle_employees(const Month& month)
 {
-    const auto rules = rules_by_post(month.performance_rules);
-    const Table& table = month.performance.table();
     QHash<EmployeeKey, qint64> idle;
-    if (rules.isEmpty() || table.empty())
+    const IdleRows rows(month);
+    if (rows.none() || month.performance.table().empty())
         return idle;
-    const Field post = table.index_of(col::post);
-    const SalesReader sales_of(table);
-    for (const ConstRow row : table) {
-        const qint64 months = rules.value(row.text(post).trimmed()).idle_months;
-        if (months == 0)
-            continue;
-        // Of two rows with different posts, the stricter rule decides.
-        if (sales_of(*month.performance.first(month.performance.employee(row))).is_zero()) {
+    // Of two rows with different posts, the longer look-back serves both.
+    for (const ConstRow row : month.performance.table()) {
+        if (const qint64 months = rows.months(row); months != 0) {
             const EmployeeKey& key = month.performance.key(row);
-            idle.insert(key, std::min(months, idle.value(key, months)));
+            const auto known = idle.constFind(key);
+            idle.insert(key, known == idle.cend() ? months : std::max(months, *known));
         }
     }
     return idle;
@@ -29,17 +52,21 @@ QHash<EmployeeKey, qint64> idle_employees(const Month& month)
 
 void wyj_3tfgz(Month& month)
 {
-    const auto idle = idle_employees(month);
-    for (const auto& [key, months] : idle.asKeyValueRange()) {
-        const auto last_sale = month.last_sales.constFind(key);
+    const IdleRows idle(month);
+    if (idle.none() || month.performance.table().empty())
+        return;
+    for (const ConstRow each : month.performance.table()) {
+        const qint64 months = idle.months(each);
+        if (months == 0)
+            continue;
+        const auto last_sale = month.last_sales.constFind(month.performance.key(each));
         if (last_sale != month.last_sales.cend() && month.period.months_after(*last_sale) <= months)
             continue;
-        for (const Row row : month.performance.all(key)) {
-            row.set_number(col::jx::base_pay, Decimal());
-            row.set_number(col::jx::pay, Decimal());
-        }
-        for (const Row row : month.salary.all(key))
-            row.set_if_present(col::net_pay, Decimal());
+        const Row row = month.performance.changeable_table()[each.index()];
+        row.set_number(col::jx::base_pay, Decimal());
+        row.set_number(col::jx::pay, Decimal());
+        if (const std::optional<Row> salary = month.salary.partner(month.performance, each))
+            salary->set_if_present(col::net_pay, Decimal());
     }
 }
 

@@ -34,15 +34,12 @@ void gzxmhzjscx(Month& month)
     const Field deducted_pay = table.index_of(col::deductions);
     const Field net_pay = table.index_of(col::net_pay);
 
-    for (const Employee employee : month.salary.employees()) {
-        const ConstRow first = *month.salary.first(employee);
-        const Decimal gross = sum_of(first, earnings);
-        const Decimal deducted = sum_of(first, deductions);
-        for (const Row row : month.salary.all(employee)) {
-            row.set_number(gross_pay, gross);
-            row.set_number(deducted_pay, deducted);
-            row.set_number(net_pay, gross - deducted);
-        }
+    for (const Row row : month.salary.changeable_table()) {
+        const Decimal gross = sum_of(row, earnings);
+        const Decimal deducted = sum_of(row, deductions);
+        row.set_number(gross_pay, gross);
+        row.set_number(deducted_pay, deducted);
+        row.set_number(net_pay, gross - deducted);
     }
 }
 

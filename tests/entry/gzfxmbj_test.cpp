@@ -50,9 +50,9 @@ TEST_F(Gzfxmbj, AnEmployeeListedTwiceKeepsWhatIsTypedForEachRow)
     window.choose("List1", 1);
     window.type_cell("Grid1", 1, "奖金", "30");
     window.press("保存");
-    // Both rows of 李四 take their totals from his first.
+    // Each row of 李四 is totalled on its own items.
     EXPECT_THAT(stored(tables::korvelgz, "奖金Y|实发工资"),
-                ElementsAre("100.00|100.00", "30.00|30.00", "7.00|30.00"));
+                ElementsAre("100.00|100.00", "30.00|30.00", "7.00|7.00"));
 }
 
 TEST_F(Gzfxmbj, AUniformValueIsRememberedAndAttendanceDaysReachTheStaff)

@@ -123,15 +123,27 @@ TEST_F(Withholding, ItemsOfOneDisplayNameStayApart)
     EXPECT_EQ(run(open("grsdsjs")).last(), "15.00");
 }
 
-TEST_F(Withholding, AnEmployeeListedTwiceIsTaxedOnHisFirstRowOnly)
+TEST_F(Withholding, AnEmployeeListedTwiceIsTaxedOnEachOfHisRows)
 {
     add_employees("姓名|员工编号|奖金Y|个人所得税K", {"张三|1|9000|9"});
-    const Driver batch = open("grsdsjs");
-    EXPECT_EQ(batch.entries("Grid2").size(), 4);
-    // His first row: 5000 + 200 - 200 is 1500 over the allowance, at 10% less 105. Both rows total as it.
-    EXPECT_THAT(run(batch), ElementsAre("45.00", "0.00", "29920.00", "0.00"));
-    EXPECT_THAT(stored(tables::korvelgz, "实发工资"),
-                ElementsAre("4955.00", "2600.00", "70080.00", "4955.00"));
+    // His first row: 5000 + 200 - 200 is 1500 over the allowance, at 10% less 105. His second: 5500 over it,
+    // at 20% less 555. Each line of the list stands for the row of the same place among his.
+    const struct {
+        int unticked;
+        QStringList taxes, net_pay;
+    } cases[] = {
+        {-1, {"45.00", "0.00", "29920.00", "545.00"}, {"4955.00", "2600.00", "70080.00", "8455.00"}},
+        {0, {"0.00", "0.00", "29920.00", "545.00"}, {"5000.00", "2600.00", "70080.00", "8455.00"}},
+    };
+    for (const auto& [unticked, taxes, net_pay] : cases) {
+        SCOPED_TRACE(unticked);
+        const Driver batch = open("grsdsjs");
+        EXPECT_EQ(batch.entries("Grid2").size(), 4);
+        if (unticked >= 0)
+            batch.click_cell("Grid2", unticked, "请选择");
+        EXPECT_EQ(run(batch), taxes);
+        EXPECT_EQ(stored(tables::korvelgz, "实发工资"), net_pay);
+    }
 }
 
 TEST_F(Withholding, AMonthWithoutRowsClosesTheBatchSilently)

@@ -78,6 +78,25 @@ TEST_F(Tianjiagz, TotalsFollowTheKeyboardAndTheValueBeingTypedIsSaved)
     EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("21.5", "0.0"));
 }
 
+TEST_F(Tianjiagz, EachLineOfAnEmployeeListedTwiceShowsAndSavesItsOwnRow)
+{
+    create_items({col::bonus});
+    add_employees("姓名|员工编号|奖金Y", {"张三|1|100", "李四|2|0"});
+    add_rows(tables::korvelgz, "姓名|员工编号|奖金Y", {"张三|1|300"});
+    const Driver window = open("tianjiagz");
+    EXPECT_THAT(window.entries("List1"), ElementsAre("张三|1", "李四|2", "张三|1"));
+
+    window.choose("List1", 2);
+    EXPECT_EQ(window.text("奖金："), "300.00");
+    window.type("奖金：", "350");
+    window.press("保存");
+    window.choose("List1", 0);
+    EXPECT_EQ(window.text("奖金："), "100.00");
+
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y|实发工资"),
+                ElementsAre("张三|100.00|0.00", "李四|0.00|0.00", "张三|350.00|350.00"));
+}
+
 TEST_F(Tianjiagz, StandardEarningsAreProposedFromTheirRates)
 {
     QStringList items = standard_deductions() + numbered("补贴%1ZY", 7) + numbered("扣款%1ZK", 7);

@@ -51,6 +51,18 @@ TEST_F(Performance, CustomersComeBeforeSalesAndPayAFixedAmount)
     EXPECT_THAT(calculated(), ElementsAre("150.00|0.00|80.00", "0.00|0.00|80.00", "0.00|0.00|0.00"));
 }
 
+TEST_F(Performance, EachRowOfAnEmployeeGrowsFromHisRowOfTheSamePlaceInTheMonthBefore)
+{
+    set_rules("提成标准|绩效按新增", {"销售|10|√"});
+    add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|自销额",
+             {"2014年09月|张三|1|销售|100", "2014年09月|张三|1|销售|300"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|自销额",
+             {"张三|1|销售|500", "张三|1|销售|500", "张三|1|销售|500"});
+
+    // 10% of 500 - 100, of 500 - 300, and of 500 for the third, which had no row then.
+    EXPECT_THAT(calculated("绩效工资"), ElementsAre("40.00", "20.00", "50.00"));
+}
+
 TEST_F(Performance, GrowthIsMeasuredAgainstDecemberInJanuaryAndInMonth13)
 {
     set_rules("底薪|底薪按新增|提成标准|绩效按新增", {"销售|150|√|10|√"});
@@ -82,7 +94,8 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
         QString month, idle_months, sold_in, sales;
         bool stopped;
     } cases[] = {
-        {"2014年02月", "3", "2014年02月", "-5", false},
+        {"2014年02月", "3", "2014年02月", "-5", true},
+        {"2014年02月", "3", "2014年01月", "-5", false},
         {"2014年02月", "3", "2013年11月", "5", false},
         {"2014年02月", "3", "2013年10月", "5", true},
         {"2014年02月", "3", "2014年01月", "0", true},
@@ -105,7 +118,7 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
                 rules << growth;
             set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数|绩效按新增", rules);
             database().erase(tables::jx_gzzk);
-            // Of two rows of a month, the first counts.
+            // Of two rows of an earlier month, the first counts; the row of this month counts on its own.
             add_rows(
                 tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
                 {sold_in + "|张三|1|销售|" + sales, sold_in + "|张三|1|销售|7", month + "|张三|1|销售|0"});

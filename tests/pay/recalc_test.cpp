@@ -9,7 +9,7 @@ namespace {
 
 using Totals = DataTest;
 
-TEST_F(Totals, AddItemsButNoHelpersAndReadTheFirstRowOfAKey)
+TEST_F(Totals, AddItemsButNoHelpersAndTotalEachRowOnItsOwn)
 {
     create_items({"工龄工资Y", "津贴ZY", "公积金K", "房租ZK"});
     add_employees("姓名|员工编号|工龄Y|工龄工资Y|津贴ZY|公积金K|房租ZK",
@@ -17,9 +17,26 @@ TEST_F(Totals, AddItemsButNoHelpersAndReadTheFirstRowOfAKey)
 
     gzxmhzjscx(session());
 
-    EXPECT_THAT(
-        stored(tables::korvelgz, "应发工资|扣发小计|实发工资"),
-        ElementsAre("1090.01|100.50|989.51", "5.00|7.00|-2.00", "1090.01|100.50|989.51", "0.00|0.00|0.00"));
+    EXPECT_THAT(stored(tables::korvelgz, "应发工资|扣发小计|实发工资"),
+                ElementsAre("1090.01|100.50|989.51", "5.00|7.00|-2.00", "2.00|2.00|0.00", "0.00|0.00|0.00"));
+}
+
+TEST_F(Totals, ARowThatAnotherToolCopiedIsTotalledOnItsOwnItems)
+{
+    create_items({"岗位工资Y", "奖金Y", "公积金K"});
+    add_employees("姓名|员工编号|岗位工资Y|奖金Y|公积金K", {"张三|1|2000|200|120", "李四|2|1000|0|0"});
+    recalc_month(session());
+    sqlite3("CREATE TEMP TABLE copied AS SELECT * FROM korvelgz WHERE 姓名 = '张三';"
+            "UPDATE copied SET _id = NULL, _pos = (SELECT max(_pos) + 1 FROM korvelgz), 奖金Y = 50000;"
+            "INSERT INTO korvelgz SELECT * FROM copied;");
+    reopen();
+
+    recalc_month(session());
+
+    // The copy: 2000 + 500 less 120.
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|应发工资|扣发小计|实发工资"),
+                ElementsAre("张三|2200.00|120.00|2080.00", "李四|1000.00|0.00|1000.00",
+                            "张三|2500.00|120.00|2380.00"));
 }
 
 TEST_F(Totals, AMonthWithoutTotalColumnsIsLeftAlone)
@@ -143,6 +160,49 @@ TEST_F(BothModules, AnAmountTooLargeIsRefusedAndNothingIsWritten)
     EXPECT_THROW(recalc_after_attendance(session()), Refusal);
 
     EXPECT_EQ(lines(database().load(tables::kq_gzzk)), before);
+}
+
+/// 张三 has two rows in each table of the month, as an import of a sheet that lists him twice leaves them.
+/// His n-th row in one table goes with his n-th row in another.
+using TwoRowsOfOneEmployee = DataTest;
+
+TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnPerformance)
+{
+    create_items({"岗位工资Y"});
+    add_rows(tables::jx_jcsj, "岗位类别|底薪|底薪达标数|底薪按客户|提成标准|业绩达标额|绩效按业绩|无业绩月数",
+             {"销售|600|3|√|3|10000|√|1"});
+    switch_on({.sfyhsjxgz1 = true});
+    add_employees("姓名|员工编号|岗位工资Y|底薪ZY", {"张三|1|4000|0", "李四|2|3000|9", "张三|1|4000|9"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|用户数量|自销额",
+             {"张三|1|销售|5|20000", "张三|1|销售|5|0"});
+
+    recalc_month(session());
+
+    // The first: 5 customers earn the base pay, and 3% of 20000 is 600. The second has customers too, but
+    // sold nothing in this month or before, so its pay stops. 李四 has no performance row and keeps his.
+    EXPECT_THAT(stored(tables::jx_gzzk, "底薪|绩效工资"), ElementsAre("600.00|600.00", "0.00|0.00"));
+    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "实发工资"})),
+                ElementsAre("600.00|600.00|5200.00", "9.00|0.00|3009.00", "0.00|0.00|4000.00"));
+}
+
+TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnAttendance)
+{
+    create_items({"岗位工资Y"});
+    add_rows(tables::kq_jcsj, "员工类别|满勤天数|每天小时数|加班标准", {"职员|26|8|150"});
+    switch_on({.sfyhskqzl1 = true});
+    add_employees("员工类别|姓名|员工编号|岗位工资Y", {"职员|张三|1|4160"});
+    add_rows(tables::korvelgz, "员工类别|姓名|员工编号|岗位工资Y", {"职员|张三|1|2080"});
+    add_rows(tables::kq_gzzk, "员工类别|姓名|员工编号|加班1|加班2", {"职员|张三|1|6|4", "职员|张三|1|4|0"});
+
+    recalc_after_attendance(session());
+
+    // 4160 over 26 days of 8 hours is 20 an hour, and 10 hours at 150% are 300; the second row earns 10 an
+    // hour, 60 for 4 hours. The daily rate is one run behind: (4160 - 300) / 26 and (2080 - 60) / 26. The
+    // staff row goes with the first.
+    EXPECT_THAT(stored(tables::kq_gzzk, "加班小时数|加班工资"), ElementsAre("10.0|300.00", "4.0|60.00"));
+    EXPECT_THAT(lines(session().salary_rows({"加班工资Y", "每天工资标准Y", "应发工资"})),
+                ElementsAre("300.00|148.46|4460.00", "60.00|77.69|2140.00"));
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("148.46"));
 }
 
 } // namespace
