@@ -1,5 +1,6 @@
 #include "admin/saved_set.h"
 
+#include "model/data_folder.h"
 #include "model/drafts.h"
 #include "model/names.h"
 #include "model/schema.h"
@@ -146,11 +147,17 @@ void require_shipped_tables(const Database& database)
         throw std::runtime_error("no container");
 }
 
+/// What the restore checks of a set before it puts it in place.
+void check_container(Database& container)
+{
+    require_shipped_tables(container);
+    check_data_folder(container, Checked::cells);
+}
+
 /// The settings table of a set, which the start checks as it checks the container.
 void check_settings(Database& settings)
 {
-    check_data_folder(settings);
-    check_stored_values(settings);
+    check_data_folder(settings, Checked::cells);
     unit_record(settings);
 }
 
@@ -200,9 +207,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
     }
 
     const auto upgrade = [&](Database& container) {
-        require_shipped_tables(container);
-        check_data_folder(container);
-        check_stored_values(container);
+        check_container(container);
         upgrade_schema_at_start(container);
         upgrade_schema_at_login(container, session.features);
     };
