@@ -141,16 +141,11 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
     }
 }
 
-void require_shipped_tables(const Database& database)
-{
-    if (!has_shipped_tables(database))
-        throw std::runtime_error("no container");
-}
-
-/// What the restore checks of a set before it puts it in place.
+/// What the save checks of its copy, and the restore of a set, before either puts it in place.
 void check_container(Database& container)
 {
-    require_shipped_tables(container);
+    if (!has_shipped_tables(container))
+        throw std::runtime_error("no container");
     check_data_folder(container, Checked::cells);
 }
 
@@ -184,7 +179,7 @@ void save_data(const Session& session, const QDir& folder, const FileProgress& p
             drafts.copy(session.data_folder(), name);
         progress(++done, static_cast<int>(names.size()));
     }
-    if (!is_usable(drafts.path_of(container_file), require_shipped_tables))
+    if (!is_usable(drafts.path_of(container_file), check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
     drafts.put_in_place();
 }

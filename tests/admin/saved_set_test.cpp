@@ -184,6 +184,36 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
     EXPECT_THAT(salaries(), ElementsAre("张三|0.01", "李四|0.00"));
 }
 
+TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
+{
+    add_rows(tables::korvelgz, "工资日期|姓名|员工编号|奖金Y", {"2013年05月|赵六|6|50"});
+    save(set.path());
+    const QByteArray saved = contents(set);
+
+    // No step reads that month, so the start and the login go on as before.
+    sqlite3("UPDATE korvelgz SET 奖金Y = 'abc' WHERE 工资日期 = '2013年05月'");
+    reopen();
+    const QString refused =
+        "数据表【korvelgz】已经损坏：姓名为“赵六”、员工编号为“6”的一行，【奖金Y】中存储的“abc”"
+        "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。";
+    EXPECT_THAT(save(set.path()),
+                ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
+    EXPECT_TRUE(contents(set) == saved);
+
+    // The same checks as the restore: what is saved can be restored.
+    sqlite3("UPDATE korvelgz SET 奖金Y = 5000 WHERE 工资日期 = '2013年05月'");
+    sqlite3("CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN SELECT 1; END");
+    const std::vector<Message> shown = save(set.path());
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(shown.front().text.contains("上有触发器【t】")) << shown.front().text.toStdString();
+    EXPECT_TRUE(contents(set) == saved);
+    sqlite3("DROP TRIGGER t");
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y"),
+                ElementsAre("张三|100.00", "李四|200.50", "赵六|50.00"));
+}
+
 TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
 {
     save(set.path());
