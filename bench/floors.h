@@ -19,5 +19,6 @@ Trial table_export(Floor& floor);
 Trial row_workbooks(Floor& floor);
 Trial modified_employee(Floor& floor);
 Trial query_print_categories(Floor& floor);
+Trial data_folder_layout(Floor& floor);
 
 } // namespace korvel::floors

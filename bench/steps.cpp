@@ -5,6 +5,7 @@
 #include "entry/item_values.h"
 #include "entry/withholding.h"
 #include "floors.h"
+#include "model/data_folder.h"
 #include "model/items.h"
 #include "model/output/print_layout.h"
 #include "model/output/workbook_layouts.h"
@@ -157,6 +158,12 @@ Trial query_print_categories(Payroll& payroll)
     return {[&payroll, view = month_view(payroll)] { query_layout_rule(payroll.session(), view); }};
 }
 
+/// What the start checks before it writes anything.
+Trial data_folder_layout(Payroll& payroll)
+{
+    return {[&] { check_data_folder(payroll.database(), Checked::layout); }};
+}
+
 constexpr Step steps[] = {
     {"recalc_month, nothing changed", settled_month, floors::settled_month, 3, 30},
     {"recalc_month, every row changed", changed_month, floors::changed_month, 3, 30},
@@ -172,6 +179,7 @@ constexpr Step steps[] = {
     {"modifying an employee", modified_employee, floors::modified_employee, 3, 30},
     {"the categories of the query's print", query_print_categories, floors::query_print_categories, 3, 0,
      false},
+    {"checking the data folder at the start", data_folder_layout, floors::data_folder_layout, 3, 30},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "admin/saved_set.h"
 
+#include "model/data_folder.h"
 #include "model/drafts.h"
 #include "model/names.h"
 #include "model/schema.h"
@@ -140,17 +141,18 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
     }
 }
 
-void require_shipped_tables(const Database& database)
+/// What the save checks of its copy, and the restore of a set, before either puts it in place.
+void check_container(Database& container)
 {
-    if (!has_shipped_tables(database))
+    if (!has_shipped_tables(container))
         throw std::runtime_error("no container");
+    check_data_folder(container, Checked::cells);
 }
 
 /// The settings table of a set, which the start checks as it checks the container.
 void check_settings(Database& settings)
 {
-    check_data_folder(settings);
-    check_stored_values(settings);
+    check_data_folder(settings, Checked::cells);
     unit_record(settings);
 }
 
@@ -177,7 +179,7 @@ void save_data(const Session& session, const QDir& folder, const FileProgress& p
             drafts.copy(session.data_folder(), name);
         progress(++done, static_cast<int>(names.size()));
     }
-    if (!is_usable(drafts.path_of(container_file), require_shipped_tables))
+    if (!is_usable(drafts.path_of(container_file), check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
     drafts.put_in_place();
 }
@@ -200,9 +202,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
     }
 
     const auto upgrade = [&](Database& container) {
-        require_shipped_tables(container);
-        check_data_folder(container);
-        check_stored_values(container);
+        check_container(container);
         upgrade_schema_at_start(container);
         upgrade_schema_at_login(container, session.features);
     };

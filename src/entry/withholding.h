@@ -5,12 +5,6 @@
 // The income tax of one employee and of the whole month, and the choice of what and who is taxed.
 namespace korvel {
 
-/// The columns of the two lists, as `grsds_xmjz` and `grsds_ygjz` keep them.
-namespace col::taxed {
-inline const QString item = "工资项目";
-inline const QString ticked = "请选择";
-} // namespace col::taxed
-
 /// Every item but the tax itself, and every salary row of the month. Both are ticked as they were remembered,
 /// and ticked where nothing was. Beside its display name, a row of the first list carries its column.
 Table taxable_item_list(const Session& session);

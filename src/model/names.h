@@ -121,6 +121,15 @@ inline const QString description = u"格式说明"_s;
 inline const QString mark = u"格式选择"_s;
 } // namespace format
 
+/// The one column of the category order `yglbbjzk`.
+inline const QString category_name = u"类别名称"_s;
+
+/// Of the remembered choices of the batch income tax, `grsds_xmjz` and `grsds_ygjz`.
+namespace taxed {
+inline const QString item = u"工资项目"_s;
+inline const QString ticked = u"请选择"_s;
+} // namespace taxed
+
 /// Of the performance table and its rules.
 namespace jx {
 inline const QString base_pay = u"底薪"_s;

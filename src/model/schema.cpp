@@ -5,8 +5,8 @@
 #include "model/items.h"
 #include "model/names.h"
 #include "model/performance.h"
+#include "model/staff_archive.h"
 #include "model/tax_table.h"
-#include "platform/base/refusal.h"
 
 namespace korvel {
 namespace {
@@ -142,29 +142,47 @@ void add_feature_columns(Database& database, const Features& on)
 
 } // namespace
 
-void check_data_folder(Database& database)
+Columns fixed_columns(const QString& table)
 {
-    database.name_rows_by({col::name, col::number});
-    for (const QString& table : tables::in_data_folder) {
-        if (!database.has_table(table))
-            continue;
-        for (const Column& column : database.columns(table)) {
-            if (!is_valid_column_name(column.name)) {
-                throw Refusal(
-                    QString("数据表【%1】中的列名【%2】不是本系统能够使用的名称，不能使用这些数据！\n"
-                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。")
-                        .arg(table, column.name));
-            }
-        }
+    using namespace tables;
+    if (table == korvelgz)
+        return {month, category, serial, name, number};
+    if (table == korvelry)
+        return staff_layout();
+    if (table == korvygcd) {
+        Columns archived = staff_layout();
+        for (Column& column : archived)
+            column.name = archive_column_name(column.name);
+        return archived;
     }
-}
-
-void check_stored_values(const Database& database)
-{
-    for (const QString& table : tables::in_data_folder) {
-        if (database.has_table(table))
-            database.check_numbers(table);
-    }
+    if (table == dengluma)
+        return settings_layout();
+    if (table == gr_sds)
+        return seven_level_tax_table().columns();
+    // As the batch income tax remembers its choices.
+    if (table == grsds_xmjz)
+        return {Column::text(col::taxed::item, 40), Column::logical(col::taxed::ticked)};
+    if (table == grsds_ygjz)
+        return {Column::text(col::name, 30), number, Column::logical(col::taxed::ticked)};
+    if (table == cpjjgzzk)
+        return product_layout();
+    if (table == gsjjgzzk)
+        return hours_layout();
+    if (table == jx_gzzk)
+        return performance_layout();
+    if (table == jx_jcsj)
+        return performance_rules_layout();
+    if (table == kq_gzzk)
+        return attendance_sum_columns() + kq_day_columns();
+    if (table == kq_jcsj)
+        return attendance_rules_layout();
+    if (table == kq_sfjlzk)
+        return attendance_log_layout();
+    if (table == opened_payouts || table == worked_months)
+        return {month};
+    if (table == yglbbjzk)
+        return {Column::long_text(col::category_name)};
+    return {};
 }
 
 void create_shipped_tables(Database& database)

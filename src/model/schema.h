@@ -10,11 +10,9 @@ namespace korvel {
 void create_shipped_tables(Database& database);
 bool has_shipped_tables(const Database& database);
 
-/// Refuses a data folder in which a table of the program has a column of a name that the program never
-/// makes, before anything is written. A damaged value found later names its employee.
-void check_data_folder(Database& database);
-/// Refuses a data folder in which a number column of the program's tables holds what no step can read.
-void check_stored_values(const Database& database);
+/// The columns with which the program creates a table of the data folder and which it never drops. Those
+/// that the start, the login or a switched-on feature adds later are not among them.
+Columns fixed_columns(const QString& table);
 
 /// The piece-rate, performance and pay-out tables, the indexes of the salary table, and the later personal
 /// columns of the staff table.

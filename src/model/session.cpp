@@ -1,5 +1,6 @@
 #include "model/session.h"
 
+#include "model/data_folder.h"
 #include "model/drafts.h"
 #include "model/employee_key.h"
 #include "model/items.h"
@@ -49,7 +50,7 @@ void Session::open_tables()
     database().attach(data_folder().filePath(settings_file));
     if (!has_shipped_tables(database()))
         throw std::runtime_error("the container lacks one of its tables");
-    check_data_folder(database());
+    check_data_folder(database(), Checked::layout);
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
 }

@@ -77,11 +77,17 @@ std::optional<int> find_remembered(const Table& settings, const QString& display
 
 } // namespace
 
+Columns settings_layout()
+{
+    Columns columns{Column::text(password_column, password_hash_width)};
+    for (const UnitField& field : unit_fields)
+        columns << Column::text(field.column, field.width);
+    return columns;
+}
+
 Table new_settings_table(const QString& initial_password)
 {
-    Table settings({Column::text(password_column, password_hash_width)});
-    for (const UnitField& field : unit_fields)
-        settings.add_column(Column::text(field.column, field.width));
+    Table settings(settings_layout());
     settings.append({hash_password(initial_password.trimmed())});
     return settings;
 }

@@ -27,6 +27,8 @@ struct Features {
     bool operator==(const Features&) const = default;
 };
 
+/// The columns of the settings table: the password, then the employer and the operator.
+Columns settings_layout();
 /// The table of a new installation.
 Table new_settings_table(const QString& initial_password);
 

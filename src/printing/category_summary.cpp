@@ -61,7 +61,7 @@ void write_headings(Sheet& sheet, bool with_days)
 QStringList listed_categories(const Database& database, const Table& month_rows)
 {
     // A category that is listed twice must not be added to the totals twice.
-    return database.has_table(tables::yglbbjzk) ? database.load(tables::yglbbjzk).distinct("类别名称")
+    return database.has_table(tables::yglbbjzk) ? database.load(tables::yglbbjzk).distinct(col::category_name)
                                                 : values_in(month_rows, col::category);
 }
 

@@ -37,6 +37,18 @@ protected:
 
     QStringList salaries() { return stored(tables::korvelgz, "姓名|奖金Y"); }
 
+    /// The files of the data folder, or of the set, one after the other.
+    static QByteArray contents(const QDir& folder)
+    {
+        QByteArray bytes;
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QFile::ReadOnly));
+            bytes += name.toUtf8() + file.readAll();
+        }
+        return bytes;
+    }
+
     const QDir set{output_folder().filePath("新建/备份")};
     const QString saved_container = set.filePath(container_file);
 };
@@ -121,14 +133,35 @@ TEST_F(SavedSet, ASetInWalModeComesBackInTheRollbackJournalUnlessItsLogHoldsStep
 TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
 {
     save(set.path());
+    QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
     add_employees("姓名", {"王五"});
     const QStringList before = salaries();
+    const QByteArray files = contents(session().data_folder());
     const QString failure = "数据恢复失败，系统现有的数据没有改变！\n";
+    const QString trigger = "上有触发器【t】，它不是本系统建立的，不能使用这些数据！\n"
+                            "触发器会改变或拦下本系统保存的数据。请删除该触发器后再试。";
     const struct {
-        const char* damage;
-        const char* repair;
+        QString damage;
+        QString repair;
         QString refused;
+        QString file = {};
     } sets[]{
+        {"CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN UPDATE korvelgz SET 实发工资 = 1 WHERE _id = NEW._id; END",
+         "DROP TRIGGER t", "数据表【korvelgz】" + trigger},
+        {"CREATE TRIGGER t BEFORE UPDATE ON dengluma BEGIN SELECT RAISE(IGNORE); END", "DROP TRIGGER t",
+         "数据表【dengluma】" + trigger, set.filePath(settings_file)},
+        {"DROP TABLE IF EXISTS worked_months; "
+         "CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
+         "DROP TABLE worked_months",
+         "数据表【worked_months】没有行号（WITHOUT ROWID），不是本系统建立的数据表，不能使用这些数据！\n"
+         "其他程序改变了该表，请改正后再试。"},
+        {"ALTER TABLE korvelgz DROP COLUMN 实发工资",
+         "ALTER TABLE korvelgz ADD COLUMN 实发工资 SCALED_INT(16,2) DEFAULT 0",
+         "数据表【korvelgz】缺少本系统需要的列【实发工资】，不能使用这些数据！\n请补上该列后再试。"},
+        {"ALTER TABLE korvelgz ADD COLUMN 房租ZK SCALED_INT(30,25) DEFAULT 0",
+         "ALTER TABLE korvelgz DROP COLUMN 房租ZK",
+         "数据表【korvelgz】中列【房租ZK】的类型【SCALED_INT(30,25)】不是本系统建立的类型，不能使用这些数据！\n"
+         "请改正该列的类型后再试。"},
         {R"(ALTER TABLE korvelgz ADD COLUMN "a""b" CHAR(10))", R"(ALTER TABLE korvelgz DROP COLUMN "a""b")",
          "数据表【korvelgz】中的列名【a\"b】不是本系统能够使用的名称，不能使用这些数据！\n"
          "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。"},
@@ -139,17 +172,46 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
          "数据表【korvelgz】已经损坏：姓名为“张三”、员工编号为“1”的一行，【奖金Y】中存储的“12.5”不是本系统保存的"
          "数值。\n本次操作已经取消，数据没有改变。"},
     };
-    for (const auto& [damage, repair, refused] : sets) {
-        sqlite3(damage, saved_container);
+    for (const auto& [damage, repair, refused, file] : sets) {
+        sqlite3(damage, file.isEmpty() ? saved_container : file);
         EXPECT_EQ(restore(set.path()).text, failure + refused);
         EXPECT_EQ(salaries(), before);
-        EXPECT_THAT(session().data_folder().entryList(QDir::Files),
-                    ElementsAre("dengluma.db", "korvelcx.db"));
-        sqlite3(repair, saved_container);
+        EXPECT_TRUE(contents(session().data_folder()) == files) << damage.toStdString();
+        sqlite3(repair, file.isEmpty() ? saved_container : file);
     }
     sqlite3("UPDATE korvelgz SET 奖金Y = NULL WHERE 姓名 = '李四'", saved_container);
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(salaries(), ElementsAre("张三|0.01", "李四|0.00"));
+}
+
+TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
+{
+    add_rows(tables::korvelgz, "工资日期|姓名|员工编号|奖金Y", {"2013年05月|赵六|6|50"});
+    save(set.path());
+    const QByteArray saved = contents(set);
+
+    // No step reads that month, so the start and the login go on as before.
+    sqlite3("UPDATE korvelgz SET 奖金Y = 'abc' WHERE 工资日期 = '2013年05月'");
+    reopen();
+    const QString refused =
+        "数据表【korvelgz】已经损坏：姓名为“赵六”、员工编号为“6”的一行，【奖金Y】中存储的“abc”"
+        "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。";
+    EXPECT_THAT(save(set.path()),
+                ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
+    EXPECT_TRUE(contents(set) == saved);
+
+    // The same checks as the restore: what is saved can be restored.
+    sqlite3("UPDATE korvelgz SET 奖金Y = 5000 WHERE 工资日期 = '2013年05月'");
+    sqlite3("CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN SELECT 1; END");
+    const std::vector<Message> shown = save(set.path());
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(shown.front().text.contains("上有触发器【t】")) << shown.front().text.toStdString();
+    EXPECT_TRUE(contents(set) == saved);
+    sqlite3("DROP TRIGGER t");
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y"),
+                ElementsAre("张三|100.00", "李四|200.50", "赵六|50.00"));
 }
 
 TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)

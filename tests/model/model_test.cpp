@@ -1,7 +1,9 @@
+#include "model/data_folder.h"
 #include "model/items.h"
 #include "model/piece_rate.h"
 #include "model/schema.h"
 #include "model/staff_archive.h"
+#include "platform/base/refusal.h"
 #include "support/data_fixture.h"
 #include "support/sqlite_tool.h"
 
@@ -67,6 +69,42 @@ TEST_F(Model, AFirstStartCreatesTheTablesAndASecondChangesNothing)
     reopen();
     upgrade_schema_at_login(database(), {});
     EXPECT_EQ(container(), before);
+}
+
+TEST_F(Model, TheContractAcceptsWhatTheProgramMakesAndWhatItsUpgradesMend)
+{
+    const auto accepted = [&] {
+        reopen();
+        check_data_folder(database(), Checked::cells);
+    };
+    // The switches add their items before any is created, and without the totals.
+    switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true, .sfyhskqzl1 = true});
+    EXPECT_FALSE(database().has_column(tables::korvelgz, col::net_pay));
+    EXPECT_NO_THROW(accepted());
+
+    QStringList items = standard_deductions() + QStringList{"房租ZK", "补贴ZY"};
+    for (const StandardEarning& earning : standard_earnings())
+        items << earning.column;
+    create_items(items);
+    add_rows(tables::jx_jcsj, "岗位类别", {"销售", "Ab"});
+    upgrade_schema_at_login(database(), session().features);
+    add_employees("姓名|员工编号|工龄Y|生产件数Y|出勤天数", {"张三|1|3.5|12|20.5"});
+    sync_staff_archive(database());
+    EXPECT_NO_THROW(accepted());
+
+    // An older folder lacks what the start and the login add.
+    sqlite3("ALTER TABLE korvelry DROP COLUMN 身份证号; DROP TABLE cpjjgzzk; DROP TABLE kq_gzzk; "
+            "ALTER TABLE jx_gzzk DROP COLUMN AB隶属; ALTER TABLE korvelgz DROP COLUMN 出勤天数");
+    EXPECT_NO_THROW(accepted());
+    upgrade_schema_at_login(database(), session().features);
+    EXPECT_TRUE(database().has_column(tables::jx_gzzk, "AB隶属"));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_days));
+
+    // The clerk's own category order may be any table that SQLite can read in rowid order.
+    sqlite3("CREATE TABLE yglbbjzk (类别名称); INSERT INTO yglbbjzk VALUES ('生产')");
+    EXPECT_NO_THROW(accepted());
+    sqlite3("DROP TABLE yglbbjzk; CREATE TABLE yglbbjzk (类别 TEXT)");
+    EXPECT_THROW(accepted(), Refusal);
 }
 
 TEST_F(Model, DamagedDataIsNeverReplaced)

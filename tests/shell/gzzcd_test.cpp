@@ -251,6 +251,75 @@ TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythin
     }
 }
 
+TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWritten)
+{
+    create_items({col::title_pay, col::bonus});
+    const QString settings = session().data_folder().filePath(settings_file);
+    const auto contents = [&] {
+        QByteArray bytes;
+        for (const QString& name : {container_file, settings_file}) {
+            QFile file(session().data_folder().filePath(name));
+            EXPECT_TRUE(file.open(QFile::ReadOnly));
+            bytes += file.readAll();
+        }
+        return bytes;
+    };
+    const QString trigger = "上有触发器【t】，它不是本系统建立的，不能使用这些数据！\n"
+                            "触发器会改变或拦下本系统保存的数据。请删除该触发器后再试。";
+    const QString changed =
+        "，不是本系统建立的数据表，不能使用这些数据！\n其他程序改变了该表，请改正后再试。";
+    const struct {
+        QString damage;
+        QString repair;
+        QString refused;
+        QString file = {};
+    } folders[]{
+        {"CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN UPDATE korvelgz SET 实发工资 = 1 WHERE _id = NEW._id; END",
+         "DROP TRIGGER t", "数据表【korvelgz】" + trigger},
+        {"CREATE TRIGGER t BEFORE UPDATE ON KORVELGZ BEGIN SELECT RAISE(IGNORE); END", "DROP TRIGGER t",
+         "数据表【korvelgz】" + trigger},
+        {"CREATE TRIGGER t BEFORE INSERT ON dengluma BEGIN SELECT RAISE(ABORT, 'x'); END", "DROP TRIGGER t",
+         "数据表【dengluma】" + trigger, settings},
+        {"CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
+         "DROP TABLE worked_months", "数据表【worked_months】没有行号（WITHOUT ROWID）" + changed},
+        {"DROP TABLE opened_payouts; CREATE VIEW opened_payouts AS SELECT 1 AS 工资日期",
+         "DROP VIEW opened_payouts", "数据表【opened_payouts】是一个视图" + changed},
+        {"CREATE TABLE korvygcd (_id INTEGER, _pos INTEGER, 姓名 CHAR(20))", "DROP TABLE korvygcd",
+         "数据表【korvygcd】的列【_id】不是行号" + changed},
+        {"ALTER TABLE korvelgz DROP COLUMN 实发工资",
+         "ALTER TABLE korvelgz ADD COLUMN 实发工资 SCALED_INT(16,2) DEFAULT 0",
+         "数据表【korvelgz】缺少本系统需要的列【实发工资】，不能使用这些数据！\n请补上该列后再试。"},
+        {"ALTER TABLE korvelgz DROP COLUMN 职务工资标准Y",
+         "ALTER TABLE korvelgz ADD COLUMN 职务工资标准Y SCALED_INT(16,2) DEFAULT 0",
+         "数据表【korvelgz】缺少本系统需要的列【职务工资标准Y】，不能使用这些数据！\n请补上该列后再试。"},
+        {"ALTER TABLE jx_jcsj DROP COLUMN 底薪按业绩",
+         "ALTER TABLE jx_jcsj ADD COLUMN 底薪按业绩 BOOLEAN DEFAULT 0",
+         "数据表【jx_jcsj】缺少本系统需要的列【底薪按业绩】，不能使用这些数据！\n请补上该列后再试。"},
+        {"ALTER TABLE korvelgz ADD COLUMN 房租ZK SCALED_INT(30,25) DEFAULT 0",
+         "ALTER TABLE korvelgz DROP COLUMN 房租ZK",
+         "数据表【korvelgz】中列【房租ZK】的类型【SCALED_INT(30,25)】不是本系统建立的类型，不能使用这些数据！\n"
+         "请改正该列的类型后再试。"},
+        {"ALTER TABLE korvelry ADD COLUMN 住址 VARCHAR(20)", "ALTER TABLE korvelry DROP COLUMN 住址",
+         "数据表【korvelry】中列【住址】的类型【VARCHAR(20)】不是本系统建立的类型，不能使用这些数据！\n"
+         "请改正该列的类型后再试。"},
+        // An amount kept in whole yuan would pay a hundred times as much.
+        {"ALTER TABLE korvelgz ADD COLUMN 补贴ZY SCALED_INT(16,0) DEFAULT 0",
+         "ALTER TABLE korvelgz DROP COLUMN 补贴ZY",
+         "数据表【korvelgz】中列【补贴ZY】的类型【SCALED_INT(16,0)】不是本系统建立的类型，不能使用这些数据！\n"
+         "请改正该列的类型后再试。"},
+    };
+    for (const auto& [damage, repair, refused, file] : folders) {
+        sqlite3(damage, file);
+        const QByteArray before = contents();
+        ASSERT_THROW(Session{program_folder()}, Refusal) << damage.toStdString();
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(), ElementsAre(Message{refused, title::sincere, Icon::stop}));
+        EXPECT_TRUE(contents() == before) << damage.toStdString();
+        sqlite3(repair, file);
+    }
+    EXPECT_NO_THROW(Session{program_folder()});
+}
+
 TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsThatReadIt)
 {
     switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true});

@@ -205,6 +205,56 @@ Columns Database::columns(const QString& table) const
     return columns;
 }
 
+std::optional<StoredTable> Database::stored_table(const QString& table) const
+{
+    // Where SQLite finds the name, as every statement of this class does.
+    auto found =
+        sql::prepare(*connection_, "SELECT list.schema, list.type, list.wr "
+                                   "FROM pragma_table_list(?) AS list JOIN pragma_database_list AS "
+                                   "file ON file.name = list.schema ORDER BY file.name <> 'temp', file.seq");
+    sql::bind_text(found, 1, table);
+    if (!found.executeStep())
+        return std::nullopt;
+    const QString schema = sql::text_at(found, 0);
+    const QString type = sql::text_at(found, 1);
+    StoredTable stored;
+    if (type == "view")
+        stored.kind = StoredTable::Kind::view;
+    else if (type != "table")
+        stored.kind = StoredTable::Kind::virtual_table;
+    else if (sql::integer_at(found, 2) != 0)
+        stored.kind = StoredTable::Kind::without_rowid;
+
+    auto columns = sql::prepare(*connection_, "SELECT name, type, pk, (SELECT count(*) FROM "
+                                              "pragma_table_info(?1, ?2) WHERE pk > 0) "
+                                              "FROM pragma_table_info(?1, ?2) ORDER BY cid");
+    sql::bind_text(columns, 1, table);
+    sql::bind_text(columns, 2, schema);
+    while (columns.executeStep()) {
+        const QString name = sql::text_at(columns, 0);
+        const QString declared = sql::text_at(columns, 1);
+        if (name == "_id") {
+            stored.has_row_id = stored.kind == StoredTable::Kind::table && declared.toUpper() == "INTEGER" &&
+                                sql::integer_at(columns, 2) == 1 && sql::integer_at(columns, 3) == 1;
+        } else if (name == "_pos") {
+            stored.has_position = true;
+        } else {
+            const Column column = sql::column_of(name, declared);
+            const auto plain = [](QString type) { return type.remove(u' ').toUpper(); };
+            stored.columns.append({column, declared, plain(declared) == sql::type_of(column)});
+        }
+    }
+
+    auto triggers =
+        sql::prepare(*connection_, QString("SELECT name FROM %1.sqlite_master WHERE type = "
+                                           "'trigger' AND tbl_name = ? COLLATE NOCASE ORDER BY name")
+                                       .arg(quoted(schema)));
+    sql::bind_text(triggers, 1, table);
+    while (triggers.executeStep())
+        stored.triggers << sql::text_at(triggers, 0);
+    return stored;
+}
+
 bool Database::has_column(const QString& table, const QString& column) const
 {
     return contains_column_name(names_of(columns(table)), column);

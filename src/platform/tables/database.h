@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,22 @@ class Database;
 }
 
 namespace korvel {
+
+/// A table as SQLite keeps it, for telling whether `Database` made it or another tool changed it.
+struct StoredTable {
+    enum class Kind { table, without_rowid, view, virtual_table };
+    struct DeclaredColumn {
+        Column column;         ///< as `columns` reads it
+        QString declared_type; ///< as it stands in the file
+        bool made_here;        ///< the declared type is one that `create_table` writes
+    };
+
+    Kind kind = Kind::table;
+    bool has_row_id = false;       ///< its `_id` is the row itself, as `create_table` makes it
+    bool has_position = false;     ///< it has `_pos`
+    QList<DeclaredColumn> columns; ///< those behind `_id` and `_pos`, in their order
+    QStringList triggers;
+};
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
 /// function is atomic; `transaction` makes several of them one. Failures are thrown.
@@ -72,6 +89,8 @@ public:
     void drop_table(const QString& table);
 
     Columns columns(const QString& table) const;
+    /// Nothing when there is no such table or view.
+    std::optional<StoredTable> stored_table(const QString& table) const;
     bool has_column(const QString& table, const QString& column) const;
     /// Appends those that the table lacks, in this order.
     void add_columns(const QString& table, const Columns& columns);

@@ -42,24 +42,30 @@ QString quoted_list(const QStringList& names)
     return list.join(", ");
 }
 
-QString definition(const Column& column)
+QString type_of(const Column& column)
 {
-    const QString name = quoted(column.name);
     switch (column.type) {
     case ColumnType::text:
-        return QString("%1 CHAR(%2) DEFAULT ''").arg(name).arg(column.width);
+        return QString("CHAR(%1)").arg(column.width);
     case ColumnType::number:
-        return QString("%1 SCALED_INT(%2,%3) DEFAULT 0").arg(name).arg(column.width).arg(column.decimals);
+        return QString("SCALED_INT(%1,%2)").arg(column.width).arg(column.decimals);
     case ColumnType::logical:
-        return name + " BOOLEAN DEFAULT 0";
+        return "BOOLEAN";
     case ColumnType::date:
-        return name + " DATE DEFAULT ''";
+        return "DATE";
     case ColumnType::date_time:
-        return name + " DATETIME DEFAULT ''";
+        return "DATETIME";
     case ColumnType::long_text:
         break;
     }
-    return name + " TEXT DEFAULT ''";
+    return "TEXT";
+}
+
+QString definition(const Column& column)
+{
+    const bool text =
+        column.is_text() || column.type == ColumnType::date || column.type == ColumnType::date_time;
+    return QString("%1 %2 DEFAULT %3").arg(quoted(column.name), type_of(column), text ? "''" : "0");
 }
 
 Column column_of(const QString& name, const QString& declared_type)

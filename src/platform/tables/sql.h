@@ -16,6 +16,8 @@ namespace korvel::sql {
 QString quoted(const QString& name);
 QString quoted_list(const QStringList& names);
 
+/// The declared type, such as CHAR(10) or SCALED_INT(16,2).
+QString type_of(const Column& column);
 /// Name, declared type and default, as in CREATE TABLE.
 QString definition(const Column& column);
 Column column_of(const QString& name, const QString& declared_type);
