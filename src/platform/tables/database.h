@@ -3,6 +3,7 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
@@ -16,10 +17,15 @@ class Database;
 namespace korvel {
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
-/// function is atomic; `transaction` makes several of them one. Failures are thrown.
+/// function is atomic; `transaction` makes several of them one. Failures are thrown. What SQLite refuses
+/// for the data or for another program is a `Refusal`: a write that a constraint or a trigger does not allow,
+/// a file that another program holds beyond the wait, a file that cannot be written.
 class Database {
 public:
     enum class Open { existing, or_create, read_only };
+
+    /// How long a file opened from now on is waited for while another program holds it.
+    static inline std::chrono::milliseconds busy_wait = std::chrono::seconds(5);
 
     explicit Database(const QString& file, Open mode = Open::existing);
     ~Database();
