@@ -147,6 +147,18 @@ qint64 Database::revision() const
     return first_revision_ + layout_changes + connection_->getTotalChanges();
 }
 
+void Database::keep_unchanged(const std::function<void()>& step)
+{
+    transaction([&] {
+        // The first read of each file holds it for reading until the transaction ends.
+        auto schemas =
+            sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
+        while (schemas.executeStep())
+            execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
+        step();
+    });
+}
+
 bool Database::is_intact() const
 {
     auto query = sql::prepare(*connection_, "SELECT integrity_check, page_count * page_size FROM "

@@ -50,6 +50,9 @@ public:
         }
     }
     bool in_transaction() const { return depth_ > 0; }
+    /// Runs the step while other programs may read the files but not change them, for copying them whole.
+    /// A program that is changing one is waited for, as for any step.
+    void keep_unchanged(const std::function<void()>& step);
 
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;
