@@ -53,8 +53,8 @@ QStringList files_where(const SQLite::Database& connection, const std::function<
     return files;
 }
 
-/// Those that another program holds. Where this connection writes, its own lock hides any other: a
-/// commit there waits for another program's readers.
+/// Those that another program holds. Where this connection writes, its own lock hides another's, and a
+/// commit waits there for another program's readers: those files are named when no other is found.
 QStringList held_files(const SQLite::Database& connection)
 {
     const auto writing = [&](const char* schema) {
@@ -86,14 +86,29 @@ QString file_names(const QStringList& files)
     return "文件" + names.join(u'、');
 }
 
+/// The refusal of a file, or of several, that another program is using.
+QString held_files_message(const QStringList& files)
+{
+    return file_names(files) + "正被另一个程序使用，本系统暂时不能读写。\n"
+                               "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
+}
+
+/// Preparing reads the layout of the files anew when another program has changed it.
+SQLite::Statement prepared(const SQLite::Database& connection, const QString& sql)
+{
+    try {
+        return {connection, sql.toStdString()};
+    } catch (const SQLite::Exception& failure) {
+        refuse_file_failure(connection, failure);
+        throw;
+    }
+}
+
 } // namespace
 
 Statement::Statement(const SQLite::Database& connection, const QString& sql)
-try : SQLite
-    ::Statement(connection, sql.toStdString()), connection_(connection) {}
-catch (const SQLite::Exception& failure) {
-    // Preparing reads the layout of the files anew when another program has changed it.
-    refuse_file_failure(connection, failure);
+    : SQLite::Statement(prepared(connection, sql)), connection_(connection)
+{
 }
 
 bool Statement::executeStep()
@@ -123,12 +138,6 @@ void refuse_file_failure(const SQLite::Database& connection, const SQLite::Excep
         throw Refusal(held_files_message(files.isEmpty() ? held_files(connection) : files));
     if (failure.getErrorCode() == SQLITE_READONLY)
         throw Refusal(read_only_files_message(files.isEmpty() ? read_only_files(connection) : files));
-}
-
-QString held_files_message(const QStringList& files)
-{
-    return file_names(files) + "正被另一个程序使用，本系统暂时不能读写。\n"
-                               "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
 }
 
 QString read_only_files_message(const QStringList& files)

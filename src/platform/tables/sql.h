@@ -41,12 +41,10 @@ private:
 };
 
 /// Refuses the step when SQLite failed for a file rather than for its data or the disk: another program
-/// holds it, or it cannot be written. `files` are those that it concerns; by default SQLite's own failure
-/// tells which of the connection's files.
+/// holds it, or it cannot be written. The message names the `files` or, when none are given, those of the
+/// connection that another program holds or that cannot be written.
 void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
                          const QStringList& files = {});
-/// The refusal of a file, or of several, that another program is using.
-QString held_files_message(const QStringList& files);
 /// The refusal of a file, or of several, that cannot be written.
 QString read_only_files_message(const QStringList& files);
 
