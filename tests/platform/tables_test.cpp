@@ -251,6 +251,17 @@ TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
     EXPECT_THAT(names(), ElementsAre("x", "y", "a", "c"));
 }
 
+/// The message of the refusal of a step.
+QString refusal_of(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Refusal& refusal) {
+        return refusal.message();
+    }
+    return "no refusal";
+}
+
 TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndKeepsTheStep)
 {
     database.append("t", table_of({"01|张三|1", "01|李四|2"}));
@@ -274,18 +285,16 @@ TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndK
     for (const auto& [statements, step] : cases) {
         sqlite(statements);
         const QString before = sqlite("SELECT * FROM t");
-        try {
-            // A step whose first writes were allowed.
+        // A step whose first writes were allowed.
+        const QString refused = refusal_of([&] {
             database.transaction([&] {
                 database.set_text("t", where("姓名", "张三"), "月", "03");
                 step();
             });
-            ADD_FAILURE() << statements.toStdString();
-        } catch (const Refusal& refusal) {
-            EXPECT_TRUE(refusal.message().startsWith(
-                "数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（"))
-                << refusal.message().toStdString();
-        }
+        });
+        EXPECT_TRUE(
+            refused.startsWith("数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（"))
+            << statements.toStdString() << refused.toStdString();
         EXPECT_EQ(sqlite("SELECT * FROM t"), before) << statements.toStdString();
         sqlite("DROP INDEX IF EXISTS u; DROP TRIGGER IF EXISTS u; DROP TABLE IF EXISTS s");
     }
@@ -305,29 +314,9 @@ TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndK
     database.append("t", table_of({"02|王五|3"}));
     EXPECT_THAT(names(), ElementsAre("张三", "李四", "王五"));
     sqlite("CREATE TRIGGER u BEFORE INSERT ON t BEGIN SELECT RAISE(ABORT, '不接受新行'); END");
-    EXPECT_THROW(
-        {
-            try {
-                database.append("t", table_of({"02|赵六|3"}));
-            } catch (const Refusal& refusal) {
-                EXPECT_EQ(refusal.message(),
-                          "数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许"
-                          "（不接受新行）。\n本次操作已经取消，数据没有改变。");
-                throw;
-            }
-        },
-        Refusal);
-}
-
-/// The message of the refusal of a step.
-QString refusal_of(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const Refusal& refusal) {
-        return refusal.message();
-    }
-    return "no refusal";
+    EXPECT_EQ(refusal_of([&] { database.append("t", table_of({"02|赵六|3"})); }),
+              "数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（不接受新行）。\n"
+              "本次操作已经取消，数据没有改变。");
 }
 
 const QString held_a = "文件【a.db】正被另一个程序使用，本系统暂时不能读写。\n"
