@@ -337,7 +337,17 @@ TEST_F(MainWindow, AFileThatAnotherProgramHoldsRefusesTheStepAndTheWindowsGoOn)
         EXPECT_TRUE(window.is_open());
         window.close();
     }
-    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    const Driver unit = open("danweizl");
+    unit.type("单位名称：", "东方机械厂");
+    {
+        HeldFile other(session().data_folder().filePath(settings_file));
+        unit.press("确定");
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(held(settings_file)));
+        EXPECT_EQ(unit.text("单位名称："), "东方机械厂");
+    }
+    unit.press("确定");
+    EXPECT_THAT(dialogs.take_texts(), ElementsAre("资料保存完毕！"));
+    EXPECT_EQ(unit_record(database()).name, "东方机械厂");
 }
 
 TEST_F(MainWindow, TheStartAndTheLoginRefuseAFileThatAnotherProgramHolds)
