@@ -377,5 +377,52 @@ TEST_F(Stored, RefusesAFileThatAnotherProgramKeepsInItsLog)
     EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode"), "delete");
 }
 
+/// Keeps a file from being changed, by root too, while it lives.
+class WriteProtected {
+public:
+    explicit WriteProtected(QString file) : file_(std::move(file))
+    {
+        protects_ = QProcess::execute("chattr", {"+i", file_}) == 0;
+    }
+    ~WriteProtected()
+    {
+        if (protects_)
+            QProcess::execute("chattr", {"-i", file_});
+    }
+    Q_DISABLE_COPY_MOVE(WriteProtected)
+
+    /// False where the system lets nobody protect it.
+    bool protects() const { return protects_; }
+
+private:
+    QString file_;
+    bool protects_ = false;
+};
+
+TEST_F(Stored, NamesAFileThatCannotBeWritten)
+{
+    const QString file = folder.filePath("b.db");
+    Database(file, Database::Open::or_create).create_table("other", layout);
+    const QString read_only = "文件【b.db】是只读的，本系统不能写入。\n"
+                              "请取消它的只读属性后再操作。本次操作已经取消，数据没有改变。";
+    {
+        const WriteProtected protection(file);
+        if (!protection.protects())
+            GTEST_SKIP() << "chattr cannot protect a file here";
+        Database protected_file(file);
+        EXPECT_EQ(refusal_of([&] { protected_file.append("other", table_of({"01|甲|1"})); }), read_only);
+    }
+    // Another program has left it in its log.
+    run_sqlite3(file, "PRAGMA journal_mode = WAL");
+    {
+        const WriteProtected protection(file);
+        EXPECT_EQ(refusal_of([&] { Database{file}; }), read_only);
+        EXPECT_EQ(refusal_of([&] { database.attach(file); }), read_only);
+    }
+    database.attach(file);
+    database.append("other", table_of({"01|甲|1"}));
+    EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode; SELECT 姓名 FROM other"), "delete\n甲");
+}
+
 } // namespace
 } // namespace korvel

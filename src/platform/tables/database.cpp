@@ -103,16 +103,20 @@ void Database::use_rollback_journal(const QString& schema)
     // A log that it left is taken into the file first. Leaving WAL needs the file for this connection alone,
     // and a file that cannot be written stays in it.
     const QString file = QString::fromUtf8(sqlite3_db_filename(connection_->getHandle(), schema.toUtf8()));
+    const bool read_only = sqlite3_db_readonly(connection_->getHandle(), schema.toUtf8()) == 1;
     QString mode;
     try {
         mode = QString::fromStdString(
             connection_->execAndGet(QString("PRAGMA %1.journal_mode = DELETE").arg(schema).toStdString())
                 .getString());
     } catch (const SQLite::Exception& failure) {
+        // Without writing, SQLite cannot even read a log.
+        if (read_only)
+            throw Refusal(sql::read_only_files_message({file}));
         sql::refuse_file_failure(*connection_, failure, {file});
         throw;
     }
-    if (mode != "delete" && sqlite3_db_readonly(connection_->getHandle(), schema.toUtf8()) == 1)
+    if (mode != "delete" && read_only)
         throw Refusal(sql::read_only_files_message({file}));
     if (mode != "delete")
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
