@@ -164,21 +164,23 @@ void refuse_data_folder(const Session& session, const QDir& folder, const QStrin
 
 } // namespace
 
-void save_data(const Session& session, const QDir& folder, const FileProgress& progress)
+void save_data(Session& session, const QDir& folder, const FileProgress& progress)
 {
     const QString failure = "数据保存失败，以前保存的数据没有改变！";
     if (!folder.mkpath("."))
         throw Refusal(failure + "\n不能建立文件夹【" + QDir::toNativeSeparators(folder.path()) + "】。");
     refuse_data_folder(session, folder, failure);
 
-    // Between steps the open files are complete on the disk.
+    // Between steps the open files are complete on the disk, unless another program is changing them.
     const QStringList names = files_of(session.data_folder());
     Drafts drafts(folder, failure);
-    for (int done = 0; const QString& name : names) {
-        if (own_name(name) != settings_file)
-            drafts.copy(session.data_folder(), name);
-        progress(++done, static_cast<int>(names.size()));
-    }
+    session.database().keep_unchanged([&] {
+        for (int done = 0; const QString& name : names) {
+            if (own_name(name) != settings_file)
+                drafts.copy(session.data_folder(), name);
+            progress(++done, static_cast<int>(names.size()));
+        }
+    });
     if (!is_usable(drafts.path_of(container_file), check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
     drafts.put_in_place();

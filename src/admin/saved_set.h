@@ -13,7 +13,7 @@ namespace korvel {
 using FileProgress = std::function<void(int, int)>;
 
 /// Creates the folder if need be.
-void save_data(const Session& session, const QDir& folder, const FileProgress& progress);
+void save_data(Session& session, const QDir& folder, const FileProgress& progress);
 
 bool holds_saved_set(const QDir& folder);
 

@@ -196,6 +196,9 @@ StoredPrintFormats read_print_formats(const QDir& program_folder)
             return {.damaged = true};
         return {.found = true,
                 .marks = formats.load(tables::gzxmgsxz, {}, {col::format::mark}).distinct(col::format::mark)};
+    } catch (const Refusal&) {
+        // A file that another program holds is no damaged one, and must not be replaced.
+        throw;
     } catch (const std::exception&) {
         return {.damaged = true};
     }

@@ -230,5 +230,27 @@ TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
     EXPECT_EQ(Database(saved_container).count(tables::korvelgz), 2);
 }
 
+TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)
+{
+    // Enough rows that the other program's change reaches the file before it commits.
+    sqlite3("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO korvelgz (_pos, 工资日期, 姓名) SELECT 100 + i, '2014年09月', '旧' || i FROM n");
+    const QString container = session().data_folder().filePath(container_file);
+    start();
+    {
+        HeldFile other(container,
+                       "PRAGMA cache_size = 10; BEGIN EXCLUSIVE; UPDATE korvelgz SET 奖金Y = 99900;");
+        EXPECT_THAT(save(set.path()),
+                    ElementsAre(Message{"文件【korvelcx.db】正被另一个程序使用，本系统暂时不能读写。\n"
+                                        "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。"}));
+        EXPECT_FALSE(set.exists(container_file));
+    }
+    // The other program ended without committing.
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(run_sqlite3(saved_container, "SELECT count(*) FROM korvelgz WHERE 奖金Y = 0"), "3000");
+    EXPECT_EQ(run_sqlite3(saved_container, "SELECT group_concat(奖金Y) FROM korvelgz WHERE 奖金Y > 0"),
+              "10000,20050");
+}
+
 } // namespace
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "platform/base/refusal.h"
 #include "platform/tables/database.h"
+#include "support/sqlite_tool.h"
 #include "support/values.h"
 
 #include <QProcess>
@@ -272,6 +273,179 @@ TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
     EXPECT_THAT(names(), ElementsAre("a", "x", "c", "y"));
     database.move_to_end(january);
     EXPECT_THAT(names(), ElementsAre("x", "y", "a", "c"));
+}
+
+/// The message of the refusal of a step.
+QString refusal_of(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Refusal& refusal) {
+        return refusal.message();
+    }
+    return "no refusal";
+}
+
+TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndKeepsTheStep)
+{
+    database.append("t", table_of({"01|张三|1", "01|李四|2"}));
+    const auto change_first = [&] {
+        Table rows = database.load("t");
+        rows[0].set("金额Y", 5);
+        database.save(rows);
+    };
+    Table month({layout[0]});
+    month.append({"02"});
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {"CREATE UNIQUE INDEX u ON t (姓名)", [&] { database.append("t", table_of({"02|张三|0"})); }},
+        {"CREATE TABLE s (x CHECK (x > 0)); CREATE TRIGGER u AFTER INSERT ON t BEGIN INSERT INTO s VALUES (0); END",
+         [&] { database.copy_to_front("t", where("月", "01"), month); }},
+        {"CREATE TRIGGER u BEFORE UPDATE ON t BEGIN SELECT RAISE(ABORT, '不许改'); END", change_first},
+        {"CREATE TRIGGER u BEFORE UPDATE ON t BEGIN SELECT RAISE(FAIL, '不许改'); END",
+         [&] { database.set_text("t", {}, "姓名", "王五"); }},
+        {"CREATE TRIGGER u BEFORE DELETE ON t BEGIN SELECT RAISE(ROLLBACK, '不许删'); END",
+         [&] { database.erase("t", where("姓名", "李四")); }},
+    };
+    for (const auto& [statements, step] : cases) {
+        sqlite(statements);
+        const QString before = sqlite("SELECT * FROM t");
+        // A step whose first writes were allowed.
+        const QString refused = refusal_of([&] {
+            database.transaction([&] {
+                database.set_text("t", where("姓名", "张三"), "月", "03");
+                step();
+            });
+        });
+        EXPECT_TRUE(
+            refused.startsWith("数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（"))
+            << statements.toStdString() << refused.toStdString();
+        EXPECT_EQ(sqlite("SELECT * FROM t"), before) << statements.toStdString();
+        sqlite("DROP INDEX IF EXISTS u; DROP TRIGGER IF EXISTS u; DROP TABLE IF EXISTS s");
+    }
+
+    // A failure that keeps what the statement changed before it, outside a step of several writes too.
+    for (const QString event : {"UPDATE", "DELETE"}) {
+        sqlite("CREATE TRIGGER u BEFORE " + event +
+               " ON t WHEN OLD.姓名 = '李四' BEGIN SELECT RAISE(FAIL, '不许'); END");
+        EXPECT_THROW(event == "UPDATE" ? database.set_text("t", {}, "月", "09") : database.erase("t"),
+                     Refusal);
+        EXPECT_THAT(lines(database.load("t"), {"月"}), ElementsAre("01", "01"));
+        sqlite("DROP TRIGGER u");
+    }
+
+    sqlite("CREATE UNIQUE INDEX u ON t (姓名)");
+    EXPECT_THROW(database.append("t", table_of({"02|张三|0"})), Refusal);
+    database.append("t", table_of({"02|王五|3"}));
+    EXPECT_THAT(names(), ElementsAre("张三", "李四", "王五"));
+    sqlite("CREATE TRIGGER u BEFORE INSERT ON t BEGIN SELECT RAISE(ABORT, '不接受新行'); END");
+    EXPECT_EQ(refusal_of([&] { database.append("t", table_of({"02|赵六|3"})); }),
+              "数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（不接受新行）。\n"
+              "本次操作已经取消，数据没有改变。");
+}
+
+const QString held_a = "文件【a.db】正被另一个程序使用，本系统暂时不能读写。\n"
+                       "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
+
+TEST_F(Stored, RefusesAStepOnAFileThatAnotherProgramHoldsAndTakesItOnceItIsFree)
+{
+    database.append("t", table_of({"01|张三|1"}));
+    Database(folder.filePath("b.db"), Database::Open::or_create).create_table("other", layout);
+    database.attach(folder.filePath("b.db"));
+    const auto add = [&](const QString& table) {
+        return [&, table] {
+            database.transaction([&] {
+                database.append("other", table_of({"01|甲|1"}));
+                database.append(table, table_of({"01|李四|2"}));
+            });
+        };
+    };
+    const auto read = [&] { database.load("t"); };
+    {
+        // Readers are kept out too.
+        HeldFile other(folder.filePath("a.db"));
+        EXPECT_EQ(refusal_of(read), held_a);
+        EXPECT_EQ(refusal_of(add("t")), held_a);
+        EXPECT_EQ(refusal_of([&] { database.revision(); }), held_a);
+    }
+    {
+        // A writer, who lets others read.
+        HeldFile other(folder.filePath("a.db"), "BEGIN IMMEDIATE; DELETE FROM t;");
+        EXPECT_NO_THROW(read());
+        EXPECT_EQ(refusal_of(add("t")), held_a);
+    }
+    {
+        // A reader, who keeps a writer from finishing.
+        HeldFile other(folder.filePath("b.db"), "BEGIN; SELECT count(*) FROM other;");
+        EXPECT_EQ(refusal_of(add("t")), QString(held_a).replace("a.db", "a.db】、【b.db"));
+        EXPECT_EQ(refusal_of(add("other")), QString(held_a).replace("a.db", "b.db"));
+    }
+    EXPECT_FALSE(database.in_transaction());
+    EXPECT_THAT(names(), ElementsAre("张三"));
+    EXPECT_FALSE(database.any("other"));
+    add("t")();
+    EXPECT_THAT(names(), ElementsAre("张三", "李四"));
+}
+
+TEST_F(Stored, RefusesAFileThatAnotherProgramKeepsInItsLog)
+{
+    const QString file = folder.filePath("b.db");
+    Database(file, Database::Open::or_create).create_table("other", layout);
+    run_sqlite3(file, "PRAGMA journal_mode = WAL");
+    {
+        HeldFile other(file, "SELECT count(*) FROM other;");
+        const QString held = QString(held_a).replace("a.db", "b.db");
+        EXPECT_EQ(refusal_of([&] { Database{file}; }), held);
+        EXPECT_EQ(refusal_of([&] { database.attach(file); }), held);
+    }
+    database.attach(file);
+    EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode"), "delete");
+}
+
+/// Keeps a file from being changed, by root too, while it lives.
+class WriteProtected {
+public:
+    explicit WriteProtected(QString file) : file_(std::move(file))
+    {
+        protects_ = QProcess::execute("chattr", {"+i", file_}) == 0;
+    }
+    ~WriteProtected()
+    {
+        if (protects_)
+            QProcess::execute("chattr", {"-i", file_});
+    }
+    Q_DISABLE_COPY_MOVE(WriteProtected)
+
+    /// False where the system lets nobody protect it.
+    bool protects() const { return protects_; }
+
+private:
+    QString file_;
+    bool protects_ = false;
+};
+
+TEST_F(Stored, NamesAFileThatCannotBeWritten)
+{
+    const QString file = folder.filePath("b.db");
+    Database(file, Database::Open::or_create).create_table("other", layout);
+    const QString read_only = "文件【b.db】是只读的，本系统不能写入。\n"
+                              "请取消它的只读属性后再操作。本次操作已经取消，数据没有改变。";
+    {
+        const WriteProtected protection(file);
+        if (!protection.protects())
+            GTEST_SKIP() << "chattr cannot protect a file here";
+        Database protected_file(file);
+        EXPECT_EQ(refusal_of([&] { protected_file.append("other", table_of({"01|甲|1"})); }), read_only);
+    }
+    // Another program has left it in its log.
+    run_sqlite3(file, "PRAGMA journal_mode = WAL");
+    {
+        const WriteProtected protection(file);
+        EXPECT_EQ(refusal_of([&] { Database{file}; }), read_only);
+        EXPECT_EQ(refusal_of([&] { database.attach(file); }), read_only);
+    }
+    database.attach(file);
+    database.append("other", table_of({"01|甲|1"}));
+    EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode; SELECT 姓名 FROM other"), "delete\n甲");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/refusal.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
@@ -90,6 +91,28 @@ TEST_F(PrintFormat, ADamagedFileReadsAsAMissingOneUntilAChoiceReplacesIt)
         clerk.press("Check2");
         EXPECT_EQ(state(clerk), "-2--- 002 ,002,,,");
     }
+}
+
+TEST_F(PrintFormat, AFileThatAnotherProgramHoldsIsNeitherReadAsMissingNorReplaced)
+{
+    const QString file = print_format_file(program_folder());
+    open("gzdygsxz").press("Check2");
+    const QByteArray stored = contents(file);
+    const QString held = "文件【gzxmgsxz.db】正被另一个程序使用，本系统暂时不能读写。\n"
+                         "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
+    start();
+    {
+        HeldFile other(file);
+        EXPECT_FALSE(open("gzdygsxz").is_open());
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(held));
+        EXPECT_EQ(session().gzdygsxzbl1, "002");
+        quit();
+        EXPECT_THROW(reopen(), Refusal);
+    }
+    EXPECT_EQ(contents(file), stored);
+    reopen();
+    EXPECT_EQ(session().gzdygsxzbl1, "002");
+    EXPECT_EQ(state(open("gzdygsxz")), "-2--- 002 ,002,,,");
 }
 
 } // namespace

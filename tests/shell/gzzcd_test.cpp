@@ -1,6 +1,7 @@
 #include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
+#include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -345,6 +346,107 @@ TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsT
     const QStringList shown = dialogs.take_texts();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("数据表【jx_jcsj】已经损坏：第1行，【底薪】")) << shown[0].toStdString();
+}
+
+TEST_F(MainWindow, AConstraintOrATriggerOfAnotherProgramRefusesTheMonthUntilItIsGone)
+{
+    add_employees("姓名|员工编号", {"张三|00001", "李四|00002"});
+    sqlite3("CREATE UNIQUE INDEX u ON korvelgz (员工编号)");
+    const QString rows = "SELECT group_concat(工资日期 || 姓名) FROM (SELECT * FROM korvelgz ORDER BY _pos)";
+    const QString before = sqlite3(rows);
+
+    Driver main = start({2014, 11});
+    const QString refused =
+        "数据表【korvelgz】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%1）。\n"
+        "本次操作已经取消，数据没有改变。";
+    EXPECT_THAT(dialogs.take_texts(),
+                ElementsAre(refused.arg("UNIQUE constraint failed: korvelgz.员工编号")));
+    EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+    EXPECT_EQ(sqlite3(rows), before);
+
+    // Created while the program waits at the login, since the start refuses a trigger.
+    sqlite3("DROP INDEX u");
+    main = launch();
+    sqlite3("CREATE TRIGGER t BEFORE INSERT ON korvelgz BEGIN SELECT RAISE(ABORT, '不接受新行'); END");
+    main.type("Text1", "592");
+    main.press("登录");
+    main.type("Spinner2", "11");
+    main.press("确定");
+    EXPECT_THAT(dialogs.take_texts(), ElementsAre(refused.arg("不接受新行")));
+    EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+    EXPECT_EQ(sqlite3(rows), before);
+
+    sqlite3("DROP TRIGGER t");
+    main.press("确定");
+    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    EXPECT_EQ(program().windowTitle(), "KorvelV7.0  （当前工资月份：2014年11月）");
+    EXPECT_EQ(sqlite3(rows), "2014年11月张三,2014年11月李四," + before);
+}
+
+/// What a step on a file that another program holds is refused with.
+QString held(const QString& file)
+{
+    return "文件【" + file +
+           "】正被另一个程序使用，本系统暂时不能读写。\n请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
+}
+
+TEST_F(MainWindow, AFileThatAnotherProgramHoldsRefusesTheStepAndTheWindowsGoOn)
+{
+    const Driver staff = open("tianjiary");
+    staff.type("姓  名：", "张三");
+    for (const QString& file : {container_file, settings_file}) {
+        HeldFile other(session().data_folder().filePath(file));
+        EXPECT_FALSE(open("danweizl").is_open());
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(held(file)));
+        EXPECT_TRUE(program().isVisible());
+        EXPECT_EQ(staff.text("姓  名："), "张三");
+
+        other.release();
+        Driver window = open("danweizl");
+        EXPECT_TRUE(window.is_open());
+        window.close();
+    }
+    const Driver unit = open("danweizl");
+    unit.type("单位名称：", "东方机械厂");
+    {
+        HeldFile other(session().data_folder().filePath(settings_file));
+        unit.press("确定");
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(held(settings_file)));
+        EXPECT_EQ(unit.text("单位名称："), "东方机械厂");
+    }
+    unit.press("确定");
+    EXPECT_THAT(dialogs.take_texts(), ElementsAre("资料保存完毕！"));
+    EXPECT_EQ(unit_record(database()).name, "东方机械厂");
+}
+
+TEST_F(MainWindow, TheStartAndTheLoginRefuseAFileThatAnotherProgramHolds)
+{
+    const QString container = session().data_folder().filePath(container_file);
+    const QString settings = session().data_folder().filePath(settings_file);
+    for (const QString& file : {container, settings}) {
+        HeldFile other(file);
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{held(QFileInfo(file).fileName()), title::sincere, Icon::stop}));
+    }
+    // Another program keeps it in its log.
+    run_sqlite3(container, "PRAGMA journal_mode = WAL");
+    {
+        HeldFile other(container, "SELECT count(*) FROM korvelgz;");
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(), ElementsAre(Message{held(container_file), title::sincere, Icon::stop}));
+    }
+
+    const Driver main = launch();
+    {
+        HeldFile other(settings);
+        try_password("592");
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(held(settings_file)));
+        EXPECT_TRUE(main.find("Cont_dl").isVisible());
+    }
+    try_password("592");
+    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    EXPECT_TRUE(main.find("Container_rqxz").isVisible());
 }
 
 } // namespace

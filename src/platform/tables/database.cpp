@@ -1,10 +1,13 @@
 // The connection, transactions and table layouts. Rows are read and written in database_rows.cpp.
 #include "platform/tables/database.h"
 
+#include "platform/base/refusal.h"
 #include "platform/tables/sql.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -56,8 +59,8 @@ qint64 next_first_revision()
 } // namespace
 
 Database::Database(const QString& file, Open mode)
-    : connection_(
-          std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX)),
+    : connection_(std::make_unique<SQLite::Database>(
+          file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX, static_cast<int>(busy_wait.count()))),
       first_revision_(next_first_revision())
 {
     execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
@@ -70,20 +73,46 @@ Database::~Database() = default;
 void Database::attach(const QString& file)
 {
     const QString schema = QString("attached%1").arg(++attached_);
-    auto statement = sql::prepare(*connection_, "ATTACH ? AS " + schema);
-    sql::bind_text(statement, 1, file);
-    statement.exec();
+    try {
+        // Attaching reads the file, which is not yet one of the connection's.
+        SQLite::Statement statement(*connection_, ("ATTACH ? AS " + schema).toStdString());
+        statement.bind(1, file.toStdString());
+        statement.exec();
+    } catch (const SQLite::Exception& failure) {
+        sql::refuse_file_failure(*connection_, failure, {file});
+        throw;
+    }
     execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
-    use_rollback_journal(schema);
+    try {
+        use_rollback_journal(schema);
+    } catch (...) {
+        // Else the file would stay open in its log, and the next try would find it held by this connection.
+        connection_->tryExec(("DETACH " + schema).toStdString());
+        throw;
+    }
 }
 
 void Database::use_rollback_journal(const QString& schema)
 {
     // Another tool may have left the file in WAL mode, in which a transaction over two files is not atomic.
-    // A log that it left is taken into the file first.
-    const QString mode = QString::fromStdString(
-        connection_->execAndGet(QString("PRAGMA %1.journal_mode = DELETE").arg(schema).toStdString())
-            .getString());
+    // A log that it left is taken into the file first. Leaving WAL needs the file for this connection alone,
+    // and a file that cannot be written stays in it.
+    const QString file = QString::fromUtf8(sqlite3_db_filename(connection_->getHandle(), schema.toUtf8()));
+    const bool read_only = sqlite3_db_readonly(connection_->getHandle(), schema.toUtf8()) == 1;
+    QString mode;
+    try {
+        mode = QString::fromStdString(
+            connection_->execAndGet(QString("PRAGMA %1.journal_mode = DELETE").arg(schema).toStdString())
+                .getString());
+    } catch (const SQLite::Exception& failure) {
+        // Without writing, SQLite cannot even read a log.
+        if (read_only)
+            throw Refusal(sql::read_only_files_message({file}));
+        sql::refuse_file_failure(*connection_, failure, {file});
+        throw;
+    }
+    if (mode != "delete" && read_only)
+        throw Refusal(sql::read_only_files_message({file}));
     if (mode != "delete")
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
@@ -111,8 +140,22 @@ void Database::Transaction::commit()
 
 qint64 Database::revision() const
 {
-    const qint64 layout_changes = connection_->execAndGet("PRAGMA schema_version").getInt64();
+    auto query = sql::prepare(*connection_, "PRAGMA schema_version");
+    query.executeStep();
+    const qint64 layout_changes = sql::integer_at(query, 0);
     return first_revision_ + layout_changes + connection_->getTotalChanges();
+}
+
+void Database::keep_unchanged(const std::function<void()>& step)
+{
+    transaction([&] {
+        // The first read of each file holds it for reading until the transaction ends.
+        auto schemas =
+            sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
+        while (schemas.executeStep())
+            execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
+        step();
+    });
 }
 
 bool Database::is_intact() const
@@ -332,7 +375,12 @@ QString Database::unused_name(const QString& name) const
 
 void Database::execute(const QString& sql)
 {
-    connection_->exec(sql.toStdString());
+    try {
+        connection_->exec(sql.toStdString());
+    } catch (const SQLite::Exception& failure) {
+        sql::refuse_file_failure(*connection_, failure);
+        throw;
+    }
 }
 
 void remove_companions(const QString& file)

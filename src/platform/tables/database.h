@@ -3,6 +3,7 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,10 +34,15 @@ struct StoredTable {
 };
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
-/// function is atomic; `transaction` makes several of them one. Failures are thrown.
+/// function is atomic; `transaction` makes several of them one. Failures are thrown. What SQLite refuses
+/// for the data or for another program is a `Refusal`: a write that a constraint or a trigger does not allow,
+/// a file that another program holds beyond the wait, a file that cannot be written.
 class Database {
 public:
     enum class Open { existing, or_create, read_only };
+
+    /// How long a file opened from now on is waited for while another program holds it.
+    static inline std::chrono::milliseconds busy_wait = std::chrono::seconds(5);
 
     explicit Database(const QString& file, Open mode = Open::existing);
     ~Database();
@@ -61,6 +67,9 @@ public:
         }
     }
     bool in_transaction() const { return depth_ > 0; }
+    /// Runs the step while other programs may read the files but not change them, for copying them whole.
+    /// A program that is changing one is waited for, as for any step.
+    void keep_unchanged(const std::function<void()>& step);
 
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;

@@ -3,6 +3,8 @@
 #include "platform/tables/database.h"
 #include "platform/tables/sql.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
@@ -28,7 +30,7 @@ std::vector<int> first_indexes(int count)
 }
 
 /// Binds the cell of a row, whichever of its two lists the column uses.
-void bind_cell(SQLite::Statement& statement, int parameter, const auto& cells, int row)
+void bind_cell(sql::Statement& statement, int parameter, const auto& cells, int row)
 {
     if (cells.texts.isEmpty())
         statement.bind(parameter, std::int64_t{cells.numbers[row]});
@@ -41,9 +43,20 @@ struct TransparentHash {
     std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
 
-void run_and_reset(SQLite::Statement& statement)
+/// Runs a statement that writes to the table. A constraint or a trigger that another program has given the
+/// table may refuse what it writes.
+void write(sql::Statement& statement, const QString& table)
 {
-    statement.exec();
+    try {
+        statement.exec();
+    } catch (const SQLite::Exception& failure) {
+        if (failure.getErrorCode() != SQLITE_CONSTRAINT)
+            throw;
+        throw Refusal(
+            QString("数据表【%1】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
+                    "本次操作已经取消，数据没有改变。")
+                .arg(table, QString::fromUtf8(failure.what())));
+    }
     statement.reset();
 }
 
@@ -319,7 +332,7 @@ bool Database::copy_to_front(const QString& table, const Filter& filter, const T
     statement.bind(first_value - 1, std::int64_t{shift});
     for (int value = 0; value < changes.column_count(); ++value)
         bind_cell(statement, first_value + value, changes.cells_.at(value), 0);
-    transaction([&] { statement.exec(); });
+    transaction([&] { write(statement, table); });
     return true;
 }
 
@@ -334,7 +347,9 @@ void Database::replace(const QString& table, const Table& rows)
 
 void Database::erase(const QString& table, const Filter& filter)
 {
-    sql::prepare(*connection_, "DELETE FROM " + quoted(table), columns(table), filter).exec();
+    auto statement = sql::prepare(*connection_, "DELETE FROM " + quoted(table), columns(table), filter);
+    // A trigger's RAISE(FAIL) would keep the rows deleted before it.
+    transaction([&] { write(statement, table); });
 }
 
 void Database::set_text(const QString& table, const Filter& filter, const QString& column,
@@ -349,7 +364,7 @@ void Database::set_text(const QString& table, const Filter& filter, const QStrin
                      QString("UPDATE %1 SET %2 = ?%3").arg(quoted(table), quoted(target.name)).arg(parameter),
                      stored, filter);
     sql::bind_text(statement, parameter, target.fitted(text));
-    statement.exec();
+    transaction([&] { write(statement, table); });
 }
 
 void Database::save_order(Table& rows)
@@ -413,7 +428,7 @@ void Database::delete_removed(Table& rows)
         sql::prepare(*connection_, "DELETE FROM " + quoted(rows.stored_name_) + " WHERE _id = ?");
     for (const RowId id : std::exchange(rows.removed_, {})) {
         statement.bind(1, std::int64_t{id});
-        run_and_reset(statement);
+        write(statement, rows.stored_name_);
     }
 }
 
@@ -441,7 +456,7 @@ void Database::update_changed(Table& rows)
         for (const int column : changed_columns)
             bind_cell(statement, parameter++, rows.cells_.at(column), row);
         statement.bind(parameter, std::int64_t{state.id});
-        run_and_reset(statement);
+        write(statement, rows.stored_name_);
     }
 }
 
@@ -460,7 +475,7 @@ void Database::insert_new(Table& rows)
         statement.bind(1, std::int64_t{position});
         for (int parameter = 2; const Table::Cells& cells : std::as_const(rows.cells_))
             bind_cell(statement, parameter++, cells, row);
-        run_and_reset(statement);
+        write(statement, rows.stored_name_);
         rows.states_[row] = {connection_->getLastInsertRowid(), position++};
     }
 }
@@ -477,7 +492,7 @@ void Database::place(Table& rows, const std::function<qint64(int)>& position_of)
                 continue;
             statement.bind(1, std::int64_t{position});
             statement.bind(2, std::int64_t{state.id});
-            run_and_reset(statement);
+            write(statement, rows.stored_name_);
         }
     });
 }

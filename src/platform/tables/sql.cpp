@@ -1,6 +1,11 @@
 #include "platform/tables/sql.h"
 
+#include "platform/base/refusal.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -10,7 +15,7 @@
 namespace korvel::sql {
 namespace {
 
-void bind_value(SQLite::Statement& statement, int parameter, const Value& value, const Column& column)
+void bind_value(Statement& statement, int parameter, const Value& value, const Column& column)
 {
     if (column.is_number())
         statement.bind(parameter, std::int64_t{std::get<Decimal>(value).rounded(column.decimals).units()});
@@ -24,7 +29,122 @@ void bind_value(SQLite::Statement& statement, int parameter, const Value& value,
         bind_text(statement, parameter, column.fitted(std::get<QString>(value)));
 }
 
+/// Whether another connection holds a lock on the file that keeps a writer out.
+bool is_held_elsewhere(const QString& file)
+{
+    try {
+        SQLite::Database probe(file.toStdString(), SQLite::OPEN_READWRITE);
+        return probe.tryExec("BEGIN IMMEDIATE") == SQLITE_BUSY;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+/// The files of the connection for which the test holds: the main one and those attached.
+QStringList files_where(const SQLite::Database& connection, const std::function<bool(const char*)>& test)
+{
+    sqlite3* handle = connection.getHandle();
+    QStringList files;
+    for (int index = 0; const char* schema = sqlite3_db_name(handle, index); ++index) {
+        const char* file = sqlite3_db_filename(handle, schema);
+        if (file && *file && test(schema))
+            files << QString::fromUtf8(file);
+    }
+    return files;
+}
+
+/// Those that another program holds. Where this connection writes, its own lock hides another's, and a
+/// commit waits there for another program's readers: those files are named when no other is found.
+QStringList held_files(const SQLite::Database& connection)
+{
+    const auto writing = [&](const char* schema) {
+        return sqlite3_txn_state(connection.getHandle(), schema) == SQLITE_TXN_WRITE;
+    };
+    const QStringList held = files_where(connection, [&](const char* schema) {
+        return !writing(schema) &&
+               is_held_elsewhere(QString::fromUtf8(sqlite3_db_filename(connection.getHandle(), schema)));
+    });
+    if (!held.isEmpty())
+        return held;
+    const QStringList written = files_where(connection, writing);
+    return written.isEmpty() ? files_where(connection, [](const char*) { return true; }) : written;
+}
+
+QStringList read_only_files(const SQLite::Database& connection)
+{
+    const QStringList files = files_where(connection, [&](const char* schema) {
+        return sqlite3_db_readonly(connection.getHandle(), schema) == 1;
+    });
+    return files.isEmpty() ? files_where(connection, [](const char*) { return true; }) : files;
+}
+
+QString file_names(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files)
+        names << u'【' + QFileInfo(file).fileName() + u'】';
+    return "文件" + names.join(u'、');
+}
+
+/// The refusal of a file, or of several, that another program is using.
+QString held_files_message(const QStringList& files)
+{
+    return file_names(files) + "正被另一个程序使用，本系统暂时不能读写。\n"
+                               "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
+}
+
+/// Preparing reads the layout of the files anew when another program has changed it.
+SQLite::Statement prepared(const SQLite::Database& connection, const QString& sql)
+{
+    try {
+        return {connection, sql.toStdString()};
+    } catch (const SQLite::Exception& failure) {
+        refuse_file_failure(connection, failure);
+        throw;
+    }
+}
+
 } // namespace
+
+Statement::Statement(const SQLite::Database& connection, const QString& sql)
+    : SQLite::Statement(prepared(connection, sql)), connection_(connection)
+{
+}
+
+bool Statement::executeStep()
+{
+    try {
+        return SQLite::Statement::executeStep();
+    } catch (const SQLite::Exception& failure) {
+        refuse_file_failure(connection_, failure);
+        throw;
+    }
+}
+
+int Statement::exec()
+{
+    try {
+        return SQLite::Statement::exec();
+    } catch (const SQLite::Exception& failure) {
+        refuse_file_failure(connection_, failure);
+        throw;
+    }
+}
+
+void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
+                         const QStringList& files)
+{
+    if (failure.getErrorCode() == SQLITE_BUSY)
+        throw Refusal(held_files_message(files.isEmpty() ? held_files(connection) : files));
+    if (failure.getErrorCode() == SQLITE_READONLY)
+        throw Refusal(read_only_files_message(files.isEmpty() ? read_only_files(connection) : files));
+}
+
+QString read_only_files_message(const QStringList& files)
+{
+    return file_names(files) + "是只读的，本系统不能写入。\n"
+                               "请取消它的只读属性后再操作。本次操作已经取消，数据没有改变。";
+}
 
 QString quoted(const QString& name)
 {
@@ -87,13 +207,13 @@ Column column_of(const QString& name, const QString& declared_type)
     return Column::long_text(name);
 }
 
-SQLite::Statement prepare(const SQLite::Database& connection, const QString& sql)
+Statement prepare(const SQLite::Database& connection, const QString& sql)
 {
-    return {connection, sql.toStdString()};
+    return {connection, sql};
 }
 
-SQLite::Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
-                          const Filter& filter, const QString& tail)
+Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
+                  const Filter& filter, const QString& tail)
 {
     static constexpr std::array comparisons{" = ?", " <> ?", " >= ?", " <= ?", " GLOB ?", " NOT GLOB ?"};
     QStringList tests;
@@ -103,7 +223,7 @@ SQLite::Statement prepare(const SQLite::Database& connection, const QString& hea
                      QString::number(parameter++);
     const QString clause = tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
 
-    SQLite::Statement statement = prepare(connection, head + clause + tail);
+    Statement statement = prepare(connection, head + clause + tail);
     for (int parameter = 1; const Condition& condition : filter.conditions()) {
         const bool pattern =
             condition.comparison == Condition::matching || condition.comparison == Condition::not_matching;
@@ -115,12 +235,12 @@ SQLite::Statement prepare(const SQLite::Database& connection, const QString& hea
     return statement;
 }
 
-void bind_text(SQLite::Statement& statement, int parameter, const QString& text)
+void bind_text(Statement& statement, int parameter, const QString& text)
 {
     statement.bind(parameter, text.isEmpty() ? std::string() : text.toStdString());
 }
 
-QString text_at(const SQLite::Statement& statement, int column)
+QString text_at(const Statement& statement, int column)
 {
     const SQLite::Column cell = statement.getColumn(column);
     const char* text = cell.getText();
@@ -128,12 +248,12 @@ QString text_at(const SQLite::Statement& statement, int column)
     return size == 0 ? QString() : QString::fromUtf8(text, size);
 }
 
-qint64 integer_at(const SQLite::Statement& statement, int column)
+qint64 integer_at(const Statement& statement, int column)
 {
     return statement.getColumn(column).getInt64();
 }
 
-void for_each_row(SQLite::Statement& query, const std::function<void(std::span<ResultColumn>)>& read)
+void for_each_row(Statement& query, const std::function<void(std::span<ResultColumn>)>& read)
 {
     if (!query.executeStep())
         return;

@@ -22,16 +22,44 @@ QString type_of(const Column& column);
 QString definition(const Column& column);
 Column column_of(const QString& name, const QString& declared_type);
 
-SQLite::Statement prepare(const SQLite::Database& connection, const QString& sql);
+/// A prepared statement. A file that another program keeps locked beyond `Database::busy_wait`, or that
+/// cannot be written, refuses the step, in preparing or in running it; any other failure is thrown as SQLite
+/// reports it.
+class Statement : private SQLite::Statement {
+public:
+    Statement(const SQLite::Database& connection, const QString& sql);
+
+    using SQLite::Statement::bind;
+    using SQLite::Statement::getColumn;
+    using SQLite::Statement::getColumnCount;
+    using SQLite::Statement::isColumnNull;
+    using SQLite::Statement::reset;
+
+    bool executeStep();
+    int exec();
+
+private:
+    const SQLite::Database& connection_;
+};
+
+/// Refuses the step when SQLite failed for a file rather than for its data or the disk: another program
+/// holds it, or it cannot be written. The message names the `files` or, when none are given, those of the
+/// connection that another program holds or that cannot be written.
+void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
+                         const QStringList& files = {});
+/// The refusal of a file, or of several, that cannot be written.
+QString read_only_files_message(const QStringList& files);
+
+Statement prepare(const SQLite::Database& connection, const QString& sql);
 
 /// `head` WHERE the filter's conditions, then `tail`; ready to run. The conditions take the first
 /// parameters, ?1 and on.
-SQLite::Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
-                          const Filter& filter, const QString& tail = {});
+Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
+                  const Filter& filter, const QString& tail = {});
 
-void bind_text(SQLite::Statement& statement, int parameter, const QString& text);
-QString text_at(const SQLite::Statement& statement, int column);
-qint64 integer_at(const SQLite::Statement& statement, int column);
+void bind_text(Statement& statement, int parameter, const QString& text);
+QString text_at(const Statement& statement, int column);
+qint64 integer_at(const Statement& statement, int column);
 
 /// One column of a running query, for reading many rows: it always gives the cell of the present row.
 class ResultColumn {
@@ -59,7 +87,7 @@ private:
     QString text_;
 };
 
-void for_each_row(SQLite::Statement& query, const std::function<void(std::span<ResultColumn>)>& read);
+void for_each_row(Statement& query, const std::function<void(std::span<ResultColumn>)>& read);
 
 const Column& find_column(const Columns& columns, const QString& name);
 
