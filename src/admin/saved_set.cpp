@@ -4,6 +4,7 @@
 #include "model/names.h"
 #include "model/schema.h"
 #include "platform/base/refusal.h"
+#include "platform/base/system.h"
 
 #include <QSaveFile>
 
@@ -83,6 +84,7 @@ public:
         names_.insert(kept == container_file ? names_.size() : 0, kept);
     }
 
+    /// The files are on the disk when it returns.
     void put_in_place() const
     {
         const bool lasting = lasting_ == until_settled;
@@ -97,6 +99,7 @@ public:
                 unmark_drafts(folder_);
             fail(names_[done]);
         }
+        sync_folder(folder_);
         if (lasting)
             unmark_drafts(folder_);
     }
@@ -165,7 +168,7 @@ void refuse_data_folder(const Session& session, const QDir& folder, const QStrin
 void save_data(const Session& session, const QDir& folder, const FileProgress& progress)
 {
     const QString failure = "数据保存失败，以前保存的数据没有改变！";
-    if (!folder.mkpath("."))
+    if (!make_folder(folder))
         throw Refusal(failure + "\n不能建立文件夹【" + QDir::toNativeSeparators(folder.path()) + "】。");
     refuse_data_folder(session, folder, failure);
 

@@ -1,6 +1,9 @@
 #include "model/drafts.h"
 
+#include "platform/base/system.h"
 #include "platform/tables/database.h"
+
+#include <QSaveFile>
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,14 +33,20 @@ bool put_draft_in_place(const QDir& folder, const QString& name)
 
 bool mark_drafts_ready(const QDir& folder)
 {
+    // The drafts were synced as they were written, but their names not yet.
+    sync_folder(folder);
     // An empty file: it is there or not, whatever cuts the step short.
-    QFile mark(folder.filePath(ready_mark));
-    return mark.open(QFile::WriteOnly);
+    QSaveFile mark(folder.filePath(ready_mark));
+    if (!mark.open(QFile::WriteOnly) || !mark.commit())
+        return false;
+    sync_folder(folder);
+    return true;
 }
 
 void unmark_drafts(const QDir& folder)
 {
     QFile::remove(folder.filePath(ready_mark));
+    sync_folder(folder);
 }
 
 bool drafts_are_ready(const QDir& folder)
@@ -52,12 +61,16 @@ void settle_drafts(const QDir& folder)
             if (!put_draft_in_place(folder, draft.chopped(draft_suffix.size())))
                 throw std::runtime_error("cannot put " + draft.toStdString() + " in place");
         }
+        sync_folder(folder);
         unmark_drafts(folder);
     }
+    bool removed = false;
     for (const QString& name : folder.entryList(QDir::Files)) {
         if (is_draft(name))
-            QFile::remove(folder.filePath(name));
+            removed = QFile::remove(folder.filePath(name)) || removed;
     }
+    if (removed)
+        sync_folder(folder);
 }
 
 } // namespace korvel

@@ -15,9 +15,10 @@ bool is_draft(const QString& name);
 /// them into the new file. False when the draft cannot be renamed.
 bool put_draft_in_place(const QDir& folder, const QString& name);
 
-/// Once the drafts are marked, `settle_drafts` puts them in place should the step be cut short. False
-/// when the mark cannot be written.
+/// Once the drafts are marked, `settle_drafts` puts them in place should the step be cut short. The drafts
+/// and the mark are on the disk before it returns. False when the mark cannot be written.
 bool mark_drafts_ready(const QDir& folder);
+/// Also on the disk before it returns.
 void unmark_drafts(const QDir& folder);
 bool drafts_are_ready(const QDir& folder);
 

@@ -6,9 +6,11 @@
 #include "model/names.h"
 #include "model/salary_month.h"
 #include "model/schema.h"
+#include "platform/base/system.h"
 #include "platform/base/text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -27,6 +29,7 @@ void create_file(const QString& file, const std::function<void(Database&)>& fill
     }
     if (!QFile::rename(draft, file))
         throw std::runtime_error("cannot create " + file.toStdString());
+    sync_folder(QFileInfo(file).dir());
 }
 
 } // namespace
@@ -83,7 +86,7 @@ Columns Session::salary_columns() const
 void Session::create_data_folder() const
 {
     const QDir folder = data_folder();
-    folder.mkpath(".");
+    make_folder(folder);
     if (!folder.exists(settings_file)) {
         create_file(folder.filePath(settings_file), [&](Database& settings) {
             settings.replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));

@@ -65,7 +65,7 @@ Database::Database(const QString& file, Open mode)
           std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX)),
       first_revision_(next_first_revision())
 {
-    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+    execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
     if (mode != Open::read_only)
         use_rollback_journal("main");
 }
@@ -78,7 +78,7 @@ void Database::attach(const QString& file)
     auto statement = sql::prepare(*connection_, "ATTACH ? AS " + schema);
     sql::bind_text(statement, 1, file);
     statement.exec();
-    execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
+    execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
     use_rollback_journal(schema);
 }
 
