@@ -88,7 +88,7 @@ public:
     void put_in_place() const
     {
         const bool lasting = lasting_ == until_settled;
-        if (lasting && !mark_drafts_ready(folder_))
+        if (lasting && !mark_drafts_ready(folder_, names_))
             fail(container_file);
         for (int done = 0; done < names_.size(); ++done) {
             if (put_draft_in_place(folder_, names_[done]))

@@ -39,7 +39,7 @@ Session::Session(const QDir& program_folder)
       gzdygdzk({Column::text(col::serial, 10), Column::text(col::name, name_width)}),
       program_folder_(program_folder.absolutePath())
 {
-    settle_drafts(data_folder());
+    start_notice = settle_drafts(data_folder());
     if (!data_folder().exists(container_file))
         create_data_folder();
     open_tables();

@@ -44,6 +44,8 @@ public:
     QString gzdygsxzbl1;     ///< the print format, "001" to "005"
     Features features;
     Table gzdygdzk; ///< the staging table: the view that any window built last
+    /// What the start must tell the operator once: that a restore cut short could not be finished.
+    QString start_notice;
 
 private:
     void create_data_folder() const;
