@@ -157,6 +157,19 @@ void check_settings(Database& settings)
     unit_record(settings);
 }
 
+/// The switches that a start on the restored files reads: those of the set's settings, when it brings them
+/// and they can be read, else those in force. Settings that cannot be read are refused by their check.
+Features switches_after_restore(const Session& session, const Drafts& drafts, const QStringList& names)
+{
+    if (!names.contains(settings_file, Qt::CaseInsensitive))
+        return session.features;
+    try {
+        return flag_record(Database(drafts.path_of(settings_file)));
+    } catch (const std::exception&) {
+        return session.features;
+    }
+}
+
 void refuse_data_folder(const Session& session, const QDir& folder, const QString& failure)
 {
     if (folder.canonicalPath() == session.data_folder().canonicalPath())
@@ -202,12 +215,13 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         progress(++done, static_cast<int>(names.size()));
     }
 
+    const Features restored_switches = switches_after_restore(session, drafts, names);
     const auto upgrade = [&](Database& container) {
         require_shipped_tables(container);
         check_data_folder(container);
         check_stored_values(container);
         upgrade_schema_at_start(container);
-        upgrade_schema_at_login(container, session.features);
+        upgrade_schema_at_login(container, restored_switches);
     };
     if (holds_unfinished_steps(folder, names) ||
         !is_usable(drafts.path_of(container_file), upgrade, failure) ||

@@ -43,7 +43,6 @@ Session::Session(const QDir& program_folder)
     if (!data_folder().exists(container_file))
         create_data_folder();
     open_tables();
-    features = flag_record(database());
 }
 
 void Session::open_tables()
@@ -55,6 +54,7 @@ void Session::open_tables()
     check_data_folder(database());
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
+    features = flag_record(database());
 }
 
 void Session::delete_bak_files() const

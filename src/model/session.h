@@ -26,7 +26,8 @@ public:
     Database& database() { return database_.value(); }
     const Database& database() const { return database_.value(); }
 
-    /// For steps that replace the files themselves. Opening repeats the table steps of start-up.
+    /// For steps that replace the files themselves. Opening repeats the table steps of start-up and reads
+    /// the switches.
     void close_tables() { database_.reset(); }
     void open_tables();
     /// Clears the data folder of *.BAK, which are no data and are never saved.

@@ -173,6 +173,30 @@ TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
     EXPECT_EQ(Database(saved_container).count(tables::korvelgz), 2);
 }
 
+TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)
+{
+    save(set.path());
+    QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
+    {
+        Database settings(set.filePath(settings_file));
+        store_flag_record(settings, {true, true, true});
+    }
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_EQ(session().features, (Features{true, true, true}));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_days));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::performance_pay));
+
+    // A set without settings is brought up to the switches in force.
+    QFile::remove(set.filePath(settings_file));
+    {
+        Database older(saved_container);
+        older.drop_columns(tables::korvelgz, {col::attendance_days});
+    }
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_EQ(session().features, (Features{true, true, true}));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_days));
+}
+
 // A restore that was cut short once its drafts were checked and marked: the container with 王五, the settings
 // of another employer.
 TEST_F(SavedSet, AStartFinishesACutShortRestoreOnlyWithTheDraftsThatWereChecked)
