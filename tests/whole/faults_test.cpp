@@ -7,6 +7,7 @@
 #include "admin/reorganisation.h"
 #include "admin/saved_set.h"
 #include "items/salary_import.h"
+#include "platform/workbooks/xlsx_writer.h"
 #include "shell/month_confirmation.h"
 #include "whole/office.h"
 
@@ -385,6 +386,24 @@ TEST_F(Syncs, ARestoreIsOnTheDiskAtEachStageAndBeforeItSaysThatItIsDone)
         ASSERT_LT(stage, disk.log.size());
         EXPECT_TRUE(synced_before(data, stage)) << disk.log.at(stage);
     }
+}
+
+TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
+{
+    const QDir folder = output_folder();
+    QFile older(folder.filePath("工资表.xls"));
+    ASSERT_TRUE(older.open(QFile::WriteOnly));
+    older.close();
+    Sheet sheet("工资表");
+    sheet.write("A1", "张三", {});
+    record([&] { WorkbookFolder(folder).save(sheet, "工资表"); });
+
+    const size_t removed = first("unlink", folder.canonicalPath() + "/工资表.xls");
+    ASSERT_LT(removed, disk.log.size());
+    const auto synced_workbook = [&](const std::string& logged) {
+        return logged.starts_with("sync " + folder.canonicalPath().toStdString() + '/');
+    };
+    EXPECT_TRUE(std::any_of(disk.log.begin(), disk.log.begin() + removed, synced_workbook));
 }
 } // namespace
 } // namespace korvel
