@@ -41,9 +41,9 @@ std::optional<QList<MarkedDraft>> read_mark(const QDir& folder)
         return std::nullopt;
     QList<MarkedDraft> drafts;
     for (const QByteArray& line : mark.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
         if (line.isEmpty())
             continue;
+        const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 3)
             return std::nullopt;
         const QString name = QString::fromUtf8(line.mid(fields[0].size() + fields[1].size() + 2));
