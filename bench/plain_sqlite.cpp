@@ -16,7 +16,7 @@ PlainSqlite::PlainSqlite(const QString& file) : connection_(nullptr, sqlite3_clo
         sqlite3_open_v2(qUtf8Printable(file), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(opened);
     check(result == SQLITE_OK);
-    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+    execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
 }
 
 void PlainSqlite::execute(const QString& sql)

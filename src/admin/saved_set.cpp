@@ -5,6 +5,7 @@
 #include "model/names.h"
 #include "model/schema.h"
 #include "platform/base/refusal.h"
+#include "platform/base/system.h"
 
 #include <QSaveFile>
 
@@ -84,10 +85,11 @@ public:
         names_.insert(kept == container_file ? names_.size() : 0, kept);
     }
 
+    /// The files are on the disk when it returns.
     void put_in_place() const
     {
         const bool lasting = lasting_ == until_settled;
-        if (lasting && !mark_drafts_ready(folder_))
+        if (lasting && !mark_drafts_ready(folder_, names_))
             fail(container_file);
         for (int done = 0; done < names_.size(); ++done) {
             if (put_draft_in_place(folder_, names_[done]))
@@ -98,6 +100,7 @@ public:
                 unmark_drafts(folder_);
             fail(names_[done]);
         }
+        sync_folder(folder_);
         if (lasting)
             unmark_drafts(folder_);
     }
@@ -156,6 +159,19 @@ void check_settings(Database& settings)
     unit_record(settings);
 }
 
+/// The switches that a start on the restored files reads: those of the set's settings, when it brings them
+/// and they can be read, else those in force. Settings that cannot be read are refused by their check.
+Features switches_after_restore(const Session& session, const Drafts& drafts, const QStringList& names)
+{
+    if (!names.contains(settings_file, Qt::CaseInsensitive))
+        return session.features;
+    try {
+        return flag_record(Database(drafts.path_of(settings_file)));
+    } catch (const std::exception&) {
+        return session.features;
+    }
+}
+
 void refuse_data_folder(const Session& session, const QDir& folder, const QString& failure)
 {
     if (folder.canonicalPath() == session.data_folder().canonicalPath())
@@ -167,7 +183,7 @@ void refuse_data_folder(const Session& session, const QDir& folder, const QStrin
 void save_data(Session& session, const QDir& folder, const FileProgress& progress)
 {
     const QString failure = "数据保存失败，以前保存的数据没有改变！";
-    if (!folder.mkpath("."))
+    if (!make_folder(folder))
         throw Refusal(failure + "\n不能建立文件夹【" + QDir::toNativeSeparators(folder.path()) + "】。");
     refuse_data_folder(session, folder, failure);
 
@@ -203,10 +219,11 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         progress(++done, static_cast<int>(names.size()));
     }
 
+    const Features restored_switches = switches_after_restore(session, drafts, names);
     const auto upgrade = [&](Database& container) {
         check_container(container);
         upgrade_schema_at_start(container);
-        upgrade_schema_at_login(container, session.features);
+        upgrade_schema_at_login(container, restored_switches);
     };
     if (holds_unfinished_steps(folder, names) ||
         !is_usable(drafts.path_of(container_file), upgrade, failure) ||

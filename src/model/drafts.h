@@ -15,14 +15,18 @@ bool is_draft(const QString& name);
 /// them into the new file. False when the draft cannot be renamed.
 bool put_draft_in_place(const QDir& folder, const QString& name);
 
-/// Once the drafts are marked, `settle_drafts` puts them in place should the step be cut short. False
-/// when the mark cannot be written.
-bool mark_drafts_ready(const QDir& folder);
+/// Once the drafts of the named files are marked, `settle_drafts` puts them in place should the step be cut
+/// short. The mark names each draft with its size and checksum, and the drafts and the mark are on the disk
+/// before it returns. False when the mark cannot be written.
+bool mark_drafts_ready(const QDir& folder, const QStringList& names);
+/// Also on the disk before it returns.
 void unmark_drafts(const QDir& folder);
 bool drafts_are_ready(const QDir& folder);
 
 /// At the start: puts in place what a step that was cut short had marked, so that the folder holds all
-/// files old or all new, then removes every draft. Throws when a draft cannot be put in place.
-void settle_drafts(const QDir& folder);
+/// files old or all new, then removes every draft. A draft that is no longer what was marked puts none in
+/// place; what the operator must then be told is given, else an empty text. Throws when a draft cannot be
+/// put in place.
+QString settle_drafts(const QDir& folder);
 
 } // namespace korvel

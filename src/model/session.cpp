@@ -7,9 +7,11 @@
 #include "model/names.h"
 #include "model/salary_month.h"
 #include "model/schema.h"
+#include "platform/base/system.h"
 #include "platform/base/text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -28,6 +30,7 @@ void create_file(const QString& file, const std::function<void(Database&)>& fill
     }
     if (!QFile::rename(draft, file))
         throw std::runtime_error("cannot create " + file.toStdString());
+    sync_folder(QFileInfo(file).dir());
 }
 
 } // namespace
@@ -37,11 +40,10 @@ Session::Session(const QDir& program_folder)
       gzdygdzk({Column::text(col::serial, 10), Column::text(col::name, name_width)}),
       program_folder_(program_folder.absolutePath())
 {
-    settle_drafts(data_folder());
+    start_notice = settle_drafts(data_folder());
     if (!data_folder().exists(container_file))
         create_data_folder();
     open_tables();
-    features = flag_record(database());
 }
 
 void Session::open_tables()
@@ -53,6 +55,7 @@ void Session::open_tables()
     check_data_folder(database(), Checked::layout);
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
+    features = flag_record(database());
 }
 
 void Session::delete_bak_files() const
@@ -84,7 +87,7 @@ Columns Session::salary_columns() const
 void Session::create_data_folder() const
 {
     const QDir folder = data_folder();
-    folder.mkpath(".");
+    make_folder(folder);
     if (!folder.exists(settings_file)) {
         create_file(folder.filePath(settings_file), [&](Database& settings) {
             settings.replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));

@@ -26,7 +26,8 @@ public:
     Database& database() { return database_.value(); }
     const Database& database() const { return database_.value(); }
 
-    /// For steps that replace the files themselves. Opening repeats the table steps of start-up.
+    /// For steps that replace the files themselves. Opening repeats the table steps of start-up and reads
+    /// the switches.
     void close_tables() { database_.reset(); }
     void open_tables();
     /// Clears the data folder of *.BAK, which are no data and are never saved.
@@ -44,6 +45,8 @@ public:
     QString gzdygsxzbl1;     ///< the print format, "001" to "005"
     Features features;
     Table gzdygdzk; ///< the staging table: the view that any window built last
+    /// What the start must tell the operator once: that a restore cut short could not be finished.
+    QString start_notice;
 
 private:
     void create_data_folder() const;

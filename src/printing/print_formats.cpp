@@ -1,6 +1,7 @@
 #include "printing/print_formats.h"
 
 #include "model/names.h"
+#include "platform/base/system.h"
 
 namespace korvel {
 namespace {
@@ -32,6 +33,7 @@ void store_mark(Session& session, std::optional<int> marked)
         remove_companions(file);
     }
     Database(file, Database::Open::or_create).replace(tables::gzxmgsxz, formats);
+    sync_folder(session.program_folder());
     session.gzdygsxzbl1 = code_of(marked.value_or(default_format));
 }
 

@@ -62,6 +62,9 @@ gzzcd::gzzcd(Session& session, Dialogs& dialogs) : context_{session, dialogs, *t
         });
     });
     timer_->start(std::chrono::seconds(1));
+
+    if (!session.start_notice.isEmpty())
+        dialogs.tell({std::exchange(session.start_notice, {}), title::sincere, Icon::exclamation});
 }
 
 gzzcd::~gzzcd()

@@ -1,5 +1,6 @@
 #include "ui/export_steps.h"
 
+#include "platform/base/system.h"
 #include "platform/workbooks/xl5_export.h"
 #include "platform/workbooks/xlsx_writer.h"
 
@@ -19,6 +20,8 @@ void run_export(Dialogs& dialogs, const ExportOptions& options, const QString& u
     if (!folder)
         return;
     const Message done = write(*folder);
+    // A workbook that replaced another, or an older one that gave way, is there after a power cut too.
+    sync_folder(*folder);
     if (options.on_written)
         options.on_written();
     dialogs.tell(done);

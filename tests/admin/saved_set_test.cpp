@@ -1,7 +1,12 @@
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
 #include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
 
 namespace korvel {
 namespace {
@@ -250,6 +255,110 @@ TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)
     EXPECT_EQ(run_sqlite3(saved_container, "SELECT count(*) FROM korvelgz WHERE 奖金Y = 0"), "3000");
     EXPECT_EQ(run_sqlite3(saved_container, "SELECT group_concat(奖金Y) FROM korvelgz WHERE 奖金Y > 0"),
               "10000,20050");
+}
+
+TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)
+{
+    save(set.path());
+    QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
+    {
+        Database settings(set.filePath(settings_file));
+        store_flag_record(settings, {true, true, true});
+    }
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_EQ(session().features, (Features{true, true, true}));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_days));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::performance_pay));
+
+    // A set without settings is brought up to the switches in force.
+    QFile::remove(set.filePath(settings_file));
+    {
+        Database older(saved_container);
+        older.drop_columns(tables::korvelgz, {col::attendance_days});
+    }
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_EQ(session().features, (Features{true, true, true}));
+    EXPECT_TRUE(database().has_column(tables::korvelgz, col::attendance_days));
+}
+
+// A restore that was cut short once its drafts were checked and marked: the container with 王五, the settings
+// of another employer.
+TEST_F(SavedSet, AStartFinishesACutShortRestoreOnlyWithTheDraftsThatWereChecked)
+{
+    const QDir data = session().data_folder();
+    const auto copy_files = [&](const QDir& from, const QDir& to, const QString& suffix = {}) {
+        to.mkpath(".");
+        for (const QString& name : {settings_file, container_file})
+            std::filesystem::copy_file(from.filePath(name).toStdString(),
+                                       to.filePath(name + suffix).toStdString(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    };
+    const QDir before(output_folder().filePath("before"));
+    const QDir restored(output_folder().filePath("restored"));
+    session().close_tables();
+    copy_files(data, before);
+    reopen();
+    add_employees("姓名", {"王五"});
+    store_unit_record(database(), {.name = "西山机械厂"});
+    session().close_tables();
+    copy_files(data, restored);
+
+    const auto fingerprint = [](const QString& file) {
+        QFile read(file);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        EXPECT_TRUE(read.open(QFile::ReadOnly) && hash.addData(&read));
+        return QByteArray::number(read.size()) + ' ' + hash.result().toHex();
+    };
+    QByteArray random(5000, 0);
+    QRandomGenerator(21).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+
+    enum Draft { as_checked, random_bytes, missing };
+    const QStringList old_salaries{"张三|100.00", "李四|200.50"};
+    const QString advice = "\n恢复用的文件已经损坏或不完整，请重新恢复数据。";
+    const struct {
+        bool settings_in_place; ///< the renames were cut short after the first
+        Draft container;
+        QStringList stored_salaries;
+        QString employer;
+        QString told;
+    } cases[]{
+        {true, as_checked, old_salaries + QStringList{"王五|0.00"}, "西山机械厂", {}},
+        {false, random_bytes, old_salaries, "", "上次的数据恢复没有完成，系统现有的数据没有改变！" + advice},
+        {false, missing, old_salaries, "", "上次的数据恢复没有完成，系统现有的数据没有改变！" + advice},
+        {true, random_bytes, old_salaries, "西山机械厂",
+         "上次的数据恢复没有全部完成：文件【dengluma.db】已经恢复，文件【korvelcx.db】没有恢复！" + advice},
+    };
+    for (const auto& [settings_in_place, container, stored_salaries, employer, told] : cases) {
+        copy_files(before, data);
+        copy_files(restored, data, ".draft");
+        QFile mark(data.filePath("checked.drafts"));
+        ASSERT_TRUE(mark.open(QFile::WriteOnly));
+        for (const QString& name : {settings_file, container_file})
+            mark.write(fingerprint(data.filePath(name + ".draft")) + ' ' + name.toUtf8() + '\n');
+        mark.close();
+        if (settings_in_place)
+            std::filesystem::rename(data.filePath(settings_file + ".draft").toStdString(),
+                                    data.filePath(settings_file).toStdString());
+        const QString container_draft = data.filePath(container_file + ".draft");
+        if (container == random_bytes) {
+            QFile draft(container_draft);
+            ASSERT_TRUE(draft.open(QFile::WriteOnly | QFile::Truncate) &&
+                        draft.write(random) == random.size());
+        } else if (container == missing) {
+            QFile::remove(container_draft);
+        }
+
+        reopen();
+        launch();
+        EXPECT_EQ(dialogs.take_texts(), told.isEmpty() ? QStringList() : QStringList{told}) << container;
+        EXPECT_EQ(salaries(), stored_salaries) << container;
+        EXPECT_EQ(unit_record(database()).name, employer);
+        EXPECT_THAT(data.entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
+        launch();
+        EXPECT_THAT(dialogs.take(), IsEmpty()) << "told once";
+        quit();
+        session().close_tables();
+    }
 }
 
 } // namespace

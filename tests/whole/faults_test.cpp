@@ -1,14 +1,18 @@
 // The steps that rewrite the most, cut short at one of their calls to the disk: by a kill, or by a disk that
 // is full from then on. The next start must find the data wholly before or wholly after the step.
 // KORVEL_ROUNDS sets how many of each step's calls are tried, evenly spread, where a step makes many.
+// And what a power cut would keep: a step, a save and a restore have the disk sync the folder that they
+// changed before they say that they are done.
 #include "admin/clean_up.h"
 #include "admin/reorganisation.h"
 #include "admin/saved_set.h"
 #include "items/salary_import.h"
+#include "platform/workbooks/xlsx_writer.h"
 #include "shell/month_confirmation.h"
 #include "whole/office.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +30,31 @@ struct {
     int calls = 0;
     int failing_from = 0;
     Fault fault = Fault::kill;
+    /// While recording, the calls that change names and those that sync, as "rename <new path>", "unlink
+    /// <path>" and "sync <path>", and what the operator is told, as "tell <text>".
+    bool recording = false;
+    std::vector<std::string> log;
 } disk;
+
+void note(const std::string& call, const std::string& argument)
+{
+    if (disk.recording)
+        disk.log.push_back(call + ' ' + argument);
+}
+
+/// Only what the file system has done.
+int noted(const std::string& call, const std::string& argument, long result)
+{
+    if (result == 0)
+        note(call, argument);
+    return static_cast<int>(result);
+}
+
+std::string path_of(int file)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error).string();
+}
 
 /// A system call that changes the disk. A full disk still lets files be renamed and deleted.
 template <class... Arguments>
@@ -59,12 +87,38 @@ ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t offset)
 
 int rename(const char* from, const char* to) noexcept
 {
-    return static_cast<int>(disk_call(false, SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+    return noted("rename", to, disk_call(false, SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept
+{
+    return noted("rename", to, disk_call(false, SYS_renameat2, from_folder, from, to_folder, to, flags));
 }
 
 int unlink(const char* path) noexcept
 {
-    return static_cast<int>(disk_call(false, SYS_unlinkat, AT_FDCWD, path, 0));
+    return noted("unlink", path, disk_call(false, SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept
+{
+    return noted("link", to, disk_call(false, SYS_linkat, from_folder, from, to_folder, to, flags));
+}
+
+int mkdir(const char* path, mode_t mode) noexcept
+{
+    return noted("mkdir", path, disk_call(true, SYS_mkdirat, AT_FDCWD, path, mode));
+}
+
+// A kill leaves what a sync would have written, so syncs are only recorded.
+int fsync(int file)
+{
+    return noted("sync", path_of(file), syscall(SYS_fsync, file));
+}
+
+int fdatasync(int file)
+{
+    return noted("sync", path_of(file), syscall(SYS_fdatasync, file));
 }
 }
 
@@ -209,5 +263,147 @@ INSTANTIATE_TEST_SUITE_P(
                std::string(std::get<Fault>(test.param) == Fault::kill ? "Killed" : "DiskFull");
     });
 
+/// Keeps what the operator is told in the disk's log.
+class LoggedDialogs : public ScriptedDialogs {
+public:
+    using ScriptedDialogs::ScriptedDialogs;
+
+    void tell(const Message& message) override
+    {
+        note("tell", message.text.toStdString());
+        ScriptedDialogs::tell(message);
+    }
+};
+
+class Syncs : public WindowTest {
+protected:
+    Syncs()
+    {
+        create_items({col::bonus, col::income_tax});
+        add_employees("姓名|员工编号|奖金Y", {"张三|1|5000", "李四|2|9000"});
+        start({2014, 10}, logged);
+    }
+
+    void record(const std::function<void()>& step)
+    {
+        disk.log.clear();
+        disk.recording = true;
+        step();
+        disk.recording = false;
+    }
+
+    struct Call {
+        std::string kind;
+        std::string argument; ///< a path as the file system knows it, or a text
+    };
+
+    static Call call_at(size_t index)
+    {
+        const std::string& logged = disk.log.at(index);
+        Call call{logged.substr(0, logged.find(' ')), logged.substr(logged.find(' ') + 1)};
+        if (call.kind != "tell" && call.kind != "sync")
+            call.argument = std::filesystem::weakly_canonical(call.argument).string();
+        return call;
+    }
+
+    /// The first such call, or the end of the log.
+    static size_t first(const std::string& kind, const QString& argument)
+    {
+        size_t index = 0;
+        while (index < disk.log.size() &&
+               (call_at(index).kind != kind || call_at(index).argument != argument.toStdString()))
+            ++index;
+        return index;
+    }
+
+    /// The first call that gives a file this name.
+    static size_t named(const QString& path) { return std::min(first("link", path), first("rename", path)); }
+
+    /// Whether the folder had an entry created, renamed or removed before that call, and the last of them is
+    /// followed by a sync of the folder before it.
+    static bool synced_before(const QDir& folder, size_t until)
+    {
+        const std::string path = folder.canonicalPath().toStdString();
+        bool changed = false;
+        bool synced = false;
+        for (size_t index = 0; index < std::min(until, disk.log.size()); ++index) {
+            const Call call = call_at(index);
+            if (call.kind == "sync") {
+                synced = synced || (changed && call.argument == path);
+            } else if (call.kind != "tell" && std::filesystem::path(call.argument).parent_path() == path) {
+                changed = true;
+                synced = false;
+            }
+        }
+        return changed && synced;
+    }
+
+    /// Gives the index of the done message in the log.
+    size_t told(const QString& done)
+    {
+        const size_t index = first("tell", done);
+        EXPECT_LT(index, disk.log.size()) << done.toStdString() << " was not said";
+        return index;
+    }
+
+    LoggedDialogs logged{session()};
+    const QDir set{output_folder().filePath("备份")};
+};
+
+TEST_F(Syncs, AStepIsOnTheDiskBeforeItSaysThatItIsDone)
+{
+    const Driver batch = open("grsdsjs");
+    record([&] { batch.press("开始计算代扣个人所得税"); });
+    EXPECT_TRUE(synced_before(session().data_folder(), told("代扣个人所得税计算完毕！")));
+}
+
+TEST_F(Syncs, ASaveIsOnTheDiskWithItsNewFolderBeforeItSaysThatItIsDone)
+{
+    const Driver window = open("gzsjzlbc");
+    window.choose("Pageframe1", "数据保存");
+    window.type("请选择数据保存的文件夹：", set.path());
+    record([&] { window.press("开始保存"); });
+    const size_t done = told("数据保存完毕！");
+    EXPECT_TRUE(synced_before(set, done));
+    EXPECT_TRUE(synced_before(output_folder(), done));
+}
+
+TEST_F(Syncs, ARestoreIsOnTheDiskAtEachStageAndBeforeItSaysThatItIsDone)
+{
+    save_data(session(), set, [](int, int) {});
+    const Driver window = open("gzsjzlbc");
+    window.choose("Pageframe1", "数据恢复");
+    logged.will_choose(set.path());
+    window.press("请选择......");
+    logged.will_answer(Yes);
+    record([&] { window.press("开始恢复"); });
+
+    // The checked drafts, the mark, the files in place, the mark removed.
+    const QDir data = session().data_folder();
+    const QString mark = data.canonicalPath() + "/checked.drafts";
+    for (const size_t stage : {named(mark), named(data.canonicalPath() + "/" + container_file),
+                               first("unlink", mark), told("数据恢复完毕！")}) {
+        ASSERT_LT(stage, disk.log.size());
+        EXPECT_TRUE(synced_before(data, stage)) << disk.log.at(stage);
+    }
+}
+
+TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
+{
+    const QDir folder = output_folder();
+    QFile older(folder.filePath("工资表.xls"));
+    ASSERT_TRUE(older.open(QFile::WriteOnly));
+    older.close();
+    Sheet sheet("工资表");
+    sheet.write("A1", "张三", {});
+    record([&] { WorkbookFolder(folder).save(sheet, "工资表"); });
+
+    const size_t removed = first("unlink", folder.canonicalPath() + "/工资表.xls");
+    ASSERT_LT(removed, disk.log.size());
+    const auto synced_workbook = [&](const std::string& logged) {
+        return logged.starts_with("sync " + folder.canonicalPath().toStdString() + '/');
+    };
+    EXPECT_TRUE(std::any_of(disk.log.begin(), disk.log.begin() + removed, synced_workbook));
+}
 } // namespace
 } // namespace korvel

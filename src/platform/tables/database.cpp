@@ -63,7 +63,7 @@ Database::Database(const QString& file, Open mode)
           file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX, static_cast<int>(busy_wait.count()))),
       first_revision_(next_first_revision())
 {
-    execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32000");
+    execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
     if (mode != Open::read_only)
         use_rollback_journal("main");
 }
@@ -82,7 +82,7 @@ void Database::attach(const QString& file)
         sql::refuse_file_failure(*connection_, failure, {file});
         throw;
     }
-    execute(QString("PRAGMA %1.synchronous = FULL").arg(schema));
+    execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
     try {
         use_rollback_journal(schema);
     } catch (...) {

@@ -143,7 +143,8 @@ private:
     std::vector<std::pair<Look, lxw_format*>> formats_;
 };
 
-void save_xlsx(const Sheet& sheet, const QString& path, const SaveProgress& progress)
+/// `replaces` tells whether an older workbook of another extension gives way to it.
+void save_xlsx(const Sheet& sheet, const QString& path, bool replaces, const SaveProgress& progress)
 {
     QFile draft(QFileInfo(path).dir().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".tmp"));
     auto discard = qScopeGuard([&] { draft.remove(); });
@@ -155,7 +156,7 @@ void save_xlsx(const Sheet& sheet, const QString& path, const SaveProgress& prog
         refuse_unwritable(path);
 
     // Only where there is an older file to lose is it worth waiting for the disk.
-    if (!QFileInfo::exists(path) && draft.rename(path))
+    if (!replaces && !QFileInfo::exists(path) && draft.rename(path))
         discard.dismiss();
     else
         replace_file(path, content);
@@ -173,8 +174,9 @@ QString WorkbookFolder::save(const Sheet& sheet, const QString& name, const Save
 {
     const QString file_name = unused_name(clean_file_name(name));
     const QString path = folder_.filePath(file_name);
-    save_xlsx(sheet, path + ".xlsx", progress);
-    for (const QString& predecessor : xls_files_.values(file_name.toCaseFolded() + ".xls"))
+    const QStringList predecessors = xls_files_.values(file_name.toCaseFolded() + ".xls");
+    save_xlsx(sheet, path + ".xlsx", !predecessors.isEmpty(), progress);
+    for (const QString& predecessor : predecessors)
         folder_.remove(predecessor);
     if (progress)
         progress(file_written, file_written);
