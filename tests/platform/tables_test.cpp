@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace korvel {
 namespace {
 
@@ -226,6 +228,26 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     database.sort_descending("t", "月");
     EXPECT_EQ(database.revision() - before, 2);
     EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
+}
+
+TEST_F(Stored, WalksOverTheTextsOfAColumnEndWhateverItsCellsHold)
+{
+    database.append("t", table_of({"02|e|0", "04|d|0", "01|a|0", "01|b|0", "01|c|0"}));
+    database.ensure_index("t", "姓名");
+    // A blob sorts after every text, and bytes that are no UTF-8 do not come back from a QString.
+    sqlite("UPDATE t SET 月 = CAST(月 AS BLOB), 姓名 = CAST(姓名 AS BLOB) WHERE 姓名 = 'a';"
+           "UPDATE t SET 月 = CAST(x'ff' AS TEXT), 姓名 = CAST(x'ff' AS TEXT) WHERE 姓名 = 'b';"
+           "UPDATE t SET 月 = NULL, 姓名 = NULL WHERE 姓名 = 'c'");
+    const QString replacement(QChar::ReplacementCharacter);
+    // A walk that never ends stops the test program, instead of holding the suite while its memory grows.
+    alarm(10);
+    EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("02", "04", replacement));
+    EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("e", "d", replacement));
+    database.sort_descending("t", "月");
+    alarm(0);
+    EXPECT_EQ(
+        sqlite("SELECT group_concat(typeof(姓名) || hex(姓名), ' ') FROM (SELECT 姓名 FROM t ORDER BY _pos)"),
+        "text64 text65 blob61 textFF null");
 }
 
 TEST_F(Stored, CopiesRowsToTheFrontUnderNewValues)

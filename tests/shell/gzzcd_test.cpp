@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace korvel {
 namespace {
 
@@ -276,6 +278,32 @@ TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsT
     const QStringList shown = dialogs.take_texts();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("数据表【jx_jcsj】已经损坏：第1行，【底薪】")) << shown[0].toStdString();
+}
+
+TEST_F(MainWindow, AMonthCellThatIsNoTextBelongsToNoMonthAndTheStartGoesOn)
+{
+    switch_on({.sfyhsjxgz1 = true, .sfyhskqzl1 = true});
+    const QStringList month_tables{tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::cpjjgzzk,
+                                   tables::gsjjgzzk};
+    for (const QString& table : month_tables) {
+        add_rows(table, "工资日期|姓名", {"2014年09月|甲", "2014年09月|乙"});
+        // As a spreadsheet's database link may leave it: the same bytes, but no text.
+        sqlite3(QString("UPDATE %1 SET 工资日期 = CAST(工资日期 AS BLOB) WHERE rowid = "
+                        "(SELECT min(rowid) FROM %1)")
+                    .arg(table));
+    }
+    // A start that never ends stops the test program, instead of holding the suite while its memory grows.
+    alarm(10);
+    const Driver main = start();
+    alarm(0);
+    EXPECT_EQ(main.title(), "KorvelV7.0  （当前工资月份：2014年10月）");
+    EXPECT_EQ(main.text("Panel5"), "2014年10月");
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk}) {
+        EXPECT_THAT(lines(database().load(table, in_month("2014年10月")), {"姓名"}), ElementsAre("乙"));
+        EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM " + table + " WHERE 姓名 = '甲'"), "blob");
+    }
+    for (const QString& table : month_tables)
+        EXPECT_THAT(lines(database().load(table, in_month("2014年09月")), {"姓名"}), ElementsAre("乙"));
 }
 
 } // namespace

@@ -47,6 +47,21 @@ void run_and_reset(SQLite::Statement& statement)
     statement.reset();
 }
 
+/// One step of a walk over the texts of a column, whose statement takes the text before as its parameter and
+/// gives the next one first: false at the end. Every blob sorts after every text, the empty blob included, so
+/// the statement stops before x''; and the text before is bound as the bytes that were stored, which a text
+/// that is no UTF-8 would not keep through a QString. So the walk ends whatever the cells hold, and a cell
+/// that is no text is no value of the column.
+bool bind_after(SQLite::Statement& walk, std::string& last)
+{
+    walk.bind(1, last);
+    if (!walk.executeStep())
+        return false;
+    const SQLite::Column text = walk.getColumn(0);
+    last.assign(text.getText(), text.getBytes());
+    return true;
+}
+
 } // namespace
 
 Table Database::load(const QString& table, const Filter& filter, const QStringList& names) const
@@ -189,14 +204,12 @@ QStringList Database::first_of_each_text(const QString& table, const QString& co
                                          const QString& position) const
 {
     // One step of the index from each text to the first row of the next one.
-    auto next =
-        sql::prepare(*connection_, QString("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1, %2 LIMIT 1")
-                                       .arg(quoted(column), position, quoted(table)));
+    auto next = sql::prepare(*connection_, QString("SELECT %1, %2 FROM %3 WHERE %1 > ? AND %1 < x'' "
+                                                   "ORDER BY %1, %2 LIMIT 1")
+                                               .arg(quoted(column), position, quoted(table)));
     std::vector<std::pair<qint64, QString>> firsts;
-    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, firsts.back().second)) {
+    for (std::string last; bind_after(next, last); next.reset())
         firsts.emplace_back(sql::integer_at(next, 1), sql::text_at(next, 0));
-        next.reset();
-    }
     std::ranges::sort(firsts);
     QStringList texts;
     for (auto& [first_position, text] : firsts)
@@ -256,14 +269,12 @@ int Database::place_of(const QString& table, RowId id) const
 
 QStringList Database::indexed_values(const QString& table, const QString& column) const
 {
-    auto next =
-        sql::prepare(*connection_,
-                     QString("SELECT %1 FROM %2 WHERE %1 > ? ORDER BY 1").arg(quoted(column), quoted(table)));
+    auto next = sql::prepare(
+        *connection_,
+        QString("SELECT %1 FROM %2 WHERE %1 > ? AND %1 < x'' ORDER BY 1").arg(quoted(column), quoted(table)));
     QStringList values;
-    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, values.last())) {
+    for (std::string last; bind_after(next, last); next.reset())
         values << sql::text_at(next, 0);
-        next.reset();
-    }
     return values;
 }
 
