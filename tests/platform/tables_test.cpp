@@ -88,17 +88,20 @@ TEST_F(Stored, ReadsATableMadeByHand)
 
 TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
 {
-    database.append("t", table_of({"01|a|1", "01|b|2"}));
-    sqlite("CREATE TABLE hand (金额Y SCALED_INT(16,2)); INSERT INTO hand VALUES (1), (2);"
+    // The widest numbers that the columns take, as the program writes them.
+    database.append("t", table_of({"01|a|1", "01|b|2", "01|c|999.99", "01|d|-99.99"}));
+    sqlite("CREATE TABLE hand (金额Y SCALED_INT(6,2)); INSERT INTO hand VALUES (1), (2);"
            "UPDATE t SET 金额Y = NULL WHERE 姓名 = 'a'; UPDATE t SET 金额Y = 1250.0 WHERE 姓名 = 'b'");
-    EXPECT_THAT(lines(database.load("t")), ElementsAre("01|a|0.00", "01|b|12.50"));
+    EXPECT_THAT(lines(database.load("t")),
+                ElementsAre("01|a|0.00", "01|b|12.50", "01|c|999.99", "01|d|-99.99"));
     EXPECT_NO_THROW(database.check_numbers("t"));
 
     database.name_rows_by({"姓名", "员工编号"});
     const struct {
         const char* value;
         const char* shown;
-    } damaged[]{{"'abc'", "“abc”"}, {"12.5", "“12.5”"}, {"1e300", "“1.0e+300”"}, {"x'00ff'", "二进制数据"}};
+    } damaged[]{{"'abc'", "“abc”"},        {"12.5", "“12.5”"},     {"1e300", "“1.0e+300”"},
+                {"x'00ff'", "二进制数据"}, {"100000", "“100000”"}, {"-10000", "“-10000”"}};
     for (const auto& [value, shown] : damaged) {
         sqlite(QString("UPDATE t SET 金额Y = %1 WHERE 姓名 = 'b'; UPDATE hand SET 金额Y = %1 WHERE rowid = 2")
                    .arg(value));
@@ -121,7 +124,34 @@ TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
             }
         }
         // Columns that do not hold the value can still be read.
-        EXPECT_THAT(lines(database.load("t", {}, {"姓名"})), ElementsAre("a", "b"));
+        EXPECT_THAT(lines(database.load("t", {}, {"姓名"})), ElementsAre("a", "b", "c", "d"));
+    }
+}
+
+TEST_F(Stored, ReadsOnlyZeroOrOneFromALogicalColumn)
+{
+    Table flags({Column::text("姓名", 10), Column::logical("按业绩")});
+    append_lines(flags, "姓名|按业绩", {"a|√", "b|", "c|", "d|"});
+    database.replace("flags", flags);
+    sqlite("UPDATE flags SET 按业绩 = NULL WHERE 姓名 = 'b'; UPDATE flags SET 按业绩 = 1.0 WHERE 姓名 = 'c';"
+           "UPDATE flags SET 按业绩 = '1' WHERE 姓名 = 'd'");
+    EXPECT_THAT(lines(database.load("flags")), ElementsAre("a|√", "b|", "c|√", "d|√"));
+    EXPECT_NO_THROW(database.check_numbers("flags"));
+
+    database.name_rows_by({"姓名"});
+    for (const QString value : {"'true'", "'√'", "'yes'", "'是'", "0.5", "1.5", "2", "-1", "x'31'"}) {
+        sqlite("UPDATE flags SET 按业绩 = " + value + " WHERE 姓名 = 'b'");
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { database.load("flags"); }, [&] { database.check_numbers("flags"); }}) {
+            try {
+                read();
+                ADD_FAILURE() << value.toStdString();
+            } catch (const Refusal& refusal) {
+                EXPECT_TRUE(refusal.message().startsWith(
+                    "数据表【flags】已经损坏：姓名为“b”的一行，【按业绩】中存储的"))
+                    << refusal.message().toStdString();
+            }
+        }
     }
 }
 

@@ -50,11 +50,12 @@ public:
 
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
-    /// A number column that holds a text, a fraction or a blob is a damaged table, and reading the value is
-    /// refused with a message that names the row by these columns, where its table has them, or else by its
-    /// place.
+    /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, or a
+    /// logical one that holds anything but 0 or 1, is a damaged table, and reading the value is refused with
+    /// a message that names the row by these columns, where its table has them, or else by its place. NULL
+    /// reads as 0 and a whole real as its integer.
     void name_rows_by(const QStringList& columns) { row_labels_ = columns; }
-    /// Refuses as `load` would when a number column of the table holds such a value.
+    /// Refuses as `load` would when a number or logical column of the table holds such a value.
     void check_numbers(const QString& table) const;
 
     // Layout

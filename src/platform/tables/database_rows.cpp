@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace korvel {
@@ -35,6 +36,17 @@ void bind_cell(SQLite::Statement& statement, int parameter, const auto& cells, i
     else
         sql::bind_text(statement, parameter, cells.texts[row]);
 }
+
+/// What a number or logical column can hold: a whole number of its range, or NULL for 0.
+struct StoredRange {
+    StoredRange() = default;
+    explicit StoredRange(const Column& column) { std::tie(least, most) = column.stored_range(); }
+
+    bool holds(std::optional<qint64> number) const { return number && least <= *number && *number <= most; }
+
+    qint64 least = 0;
+    qint64 most = 0;
+};
 
 struct TransparentHash {
     using is_transparent = void;
@@ -81,13 +93,13 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     // This runs for every cell read, so the cells of each column are found once, before.
     std::vector<QList<qint64>*> numbers;
     std::vector<QList<QString>*> texts;
-    std::vector<char> scaled;
+    std::vector<StoredRange> ranges;
     for (int column = 0; Table::Cells & cells : rows.cells_) {
         const Column& read = wanted.at(column++);
         const bool holds_numbers = Table::holds_numbers(read);
         numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
         texts.push_back(holds_numbers ? nullptr : &cells.texts);
-        scaled.push_back(read.is_number());
+        ranges.push_back(holds_numbers ? StoredRange(read) : StoredRange());
     }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
@@ -95,9 +107,8 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
             sql::ResultColumn& cell = results[column + 2];
             if (!numbers[column]) {
                 texts[column]->append(cell.text());
-            } else if (!scaled[column]) {
-                numbers[column]->append(cell.integer());
-            } else if (const std::optional<qint64> number = cell.whole_number()) {
+            } else if (const std::optional<qint64> number = cell.whole_number();
+                       ranges[column].holds(number)) {
                 numbers[column]->append(*number);
             } else {
                 refuse_value(table, wanted.at(static_cast<int>(column)).name, results[0].integer(),
@@ -120,10 +131,15 @@ void Database::check_numbers(const QString& table) const
 {
     QStringList names;
     QStringList tests;
+    std::vector<StoredRange> ranges;
     for (const Column& column : columns(table)) {
-        if (column.is_number()) {
+        if (Table::holds_numbers(column)) {
             names << column.name;
-            tests << "typeof(" + quoted(column.name) + ") NOT IN ('integer', 'null')";
+            ranges.emplace_back(column);
+            tests << QString("typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN %2 AND %3")
+                         .arg(quoted(column.name))
+                         .arg(ranges.back().least)
+                         .arg(ranges.back().most);
         }
     }
     if (names.isEmpty())
@@ -134,7 +150,7 @@ void Database::check_numbers(const QString& table) const
                                        .arg(sql::quoted_list(names), quoted(table), tests.join(" OR ")));
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
         for (int column = 0; column < names.size(); ++column) {
-            if (!cells[column + 1].whole_number())
+            if (!ranges[column].holds(cells[column + 1].whole_number()))
                 refuse_value(table, names.at(column), cells[0].integer(), cells[column + 1].shown());
         }
     });
