@@ -139,6 +139,13 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
         {"UPDATE korvelgz SET 奖金Y = 12.5 WHERE 姓名 = '张三'", "UPDATE korvelgz SET 奖金Y = 1",
          "数据表【korvelgz】已经损坏：姓名为“张三”、员工编号为“1”的一行，【奖金Y】中存储的“12.5”不是本系统保存的"
          "数值。\n本次操作已经取消，数据没有改变。"},
+        {"UPDATE korvelgz SET 奖金Y = 100000000000000000 WHERE 姓名 = '李四'",
+         "UPDATE korvelgz SET 奖金Y = 1",
+         "数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“2”的一行，【奖金Y】中存储的“100000000000000000”"
+         "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"},
+        {"INSERT INTO jx_jcsj (岗位类别, 绩效按业绩) VALUES ('销售', '√')", "DELETE FROM jx_jcsj",
+         "数据表【jx_jcsj】已经损坏：第1行，【绩效按业绩】中存储的“√”不是本系统保存的数值。\n"
+         "本次操作已经取消，数据没有改变。"},
     };
     for (const auto& [damage, repair, refused] : sets) {
         sqlite3(damage, saved_container);

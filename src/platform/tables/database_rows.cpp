@@ -275,12 +275,14 @@ QStringList Database::texts_in_order(const QString& table, const QString& column
 int Database::place_of(const QString& table, RowId id) const
 {
     const QString position = position_column(*connection_, table);
-    auto query = sql::prepare(*connection_, QString("SELECT count(*) FROM %1 WHERE %2 <= "
-                                                    "(SELECT %2 FROM %1 WHERE rowid = ?)")
-                                                .arg(quoted(table), position));
+    // A row that another tool added without a place reads as at 0, as `load` reads it.
+    auto query =
+        sql::prepare(*connection_, QString("SELECT (SELECT count(*) FROM %1 WHERE %2 <= place) + "
+                                           "(SELECT count(*) FROM %1 WHERE %2 IS NULL AND place >= 0) "
+                                           "FROM (SELECT ifnull(%2, 0) AS place FROM %1 WHERE rowid = ?)")
+                                       .arg(quoted(table), position));
     query.bind(1, std::int64_t{id});
-    query.executeStep();
-    return query.getColumn(0).getInt();
+    return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
 QStringList Database::indexed_values(const QString& table, const QString& column) const
