@@ -291,6 +291,23 @@ TEST_F(Stored, CopiesRowsToTheFrontUnderNewValues)
                 ElementsAre("03||1.00", "03||4.00", "01|a|1.00", "02|b|2.00", "01|c|3.00", "01|a|4.00"));
 }
 
+TEST_F(Stored, CopiesNoDamagedCellAndWritesNothingThen)
+{
+    database.add_columns("t", {Column::logical("新")});
+    database.append("t", table_of({"01|a|1", "01|b|2", "02|c|3"}));
+    Table month({layout[0]});
+    month.append({"03"});
+    for (const QString damage : {"金额Y = 'abc'", "金额Y = 100000", "新 = 'true'", "新 = 2"}) {
+        sqlite("UPDATE t SET 金额Y = 200, 新 = 0; UPDATE t SET " + damage + " WHERE 姓名 = 'b'");
+        EXPECT_THROW(database.copy_to_front("t", where("月", "01"), month), Refusal) << damage.toStdString();
+        EXPECT_EQ(database.count("t"), 3);
+        // Cells that are not copied do not matter.
+        EXPECT_TRUE(database.copy_to_front("t", where("月", "01") & where("姓名", "a"), month));
+        EXPECT_TRUE(database.copy_to_front("t", where("月", "01"), month, {"姓名"}));
+        database.erase("t", where("月", "03"));
+    }
+}
+
 TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)
 {
     database.append("t", table_of({"01|c|0", "02|x|0", "01|a|0", "02|y|0"}));

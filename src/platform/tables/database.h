@@ -110,7 +110,8 @@ public:
     void append(const QString& table, const Table& rows);
     /// Copies the rows that pass the filter, in their order, in front of all others. The copies take the
     /// values of the one row of `changes` in its columns, and in the others those of the rows copied, in all
-    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed.
+    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed. A
+    /// damaged value that would be copied is refused as `load` refuses it, before anything is written.
     bool copy_to_front(const QString& table, const Filter& filter, const Table& changes,
                        const QStringList& kept = {});
     /// Creates the table anew with these columns and rows.
@@ -158,6 +159,9 @@ private:
     void update_changed(Table& rows);
     void insert_new(Table& rows);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
+    /// Refuses as `load` would when a number or logical column of these holds a damaged value in a row that
+    /// passes the filter.
+    void check_cells(const QString& table, const Filter& filter, const Columns& read) const;
     [[noreturn]] void refuse_value(const QString& table, const QString& column, RowId row,
                                    const QString& value) const;
 

@@ -129,10 +129,15 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
 void Database::check_numbers(const QString& table) const
 {
+    check_cells(table, {}, columns(table));
+}
+
+void Database::check_cells(const QString& table, const Filter& filter, const Columns& read) const
+{
     QStringList names;
     QStringList tests;
     std::vector<StoredRange> ranges;
-    for (const Column& column : columns(table)) {
+    for (const Column& column : read) {
         if (Table::holds_numbers(column)) {
             names << column.name;
             ranges.emplace_back(column);
@@ -145,9 +150,10 @@ void Database::check_numbers(const QString& table) const
     if (names.isEmpty())
         return;
     // SQLite finds the few rows that need a closer look.
-    auto query =
-        sql::prepare(*connection_, QString("SELECT rowid, %1 FROM %2 WHERE %3")
-                                       .arg(sql::quoted_list(names), quoted(table), tests.join(" OR ")));
+    auto query = sql::prepare(
+        *connection_, QString("SELECT rowid, %1 FROM %2").arg(sql::quoted_list(names), quoted(table)),
+        columns(table), filter,
+        (filter.conditions().empty() ? " WHERE (" : " AND (") + tests.join(" OR ") + ")");
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
         for (int column = 0; column < names.size(); ++column) {
             if (!ranges[column].holds(cells[column + 1].whole_number()))
@@ -326,11 +332,14 @@ bool Database::copy_to_front(const QString& table, const Filter& filter, const T
     // The copies keep the gaps between the places of their originals.
     const qint64 shift = first_position(table) - 1 - sql::integer_at(last, 0);
 
-    QStringList copied;
+    Columns copied_columns;
     for (const QString& name : kept.isEmpty() ? names_of(stored) : kept) {
         if (!changes.has_column(name))
-            copied << sql::find_column(stored, name).name;
+            copied_columns << sql::find_column(stored, name);
     }
+    // SQLite would copy a damaged cell as it is, which `load` would refuse.
+    check_cells(table, filter, copied_columns);
+    const QStringList copied = names_of(copied_columns);
     const QStringList changed = names_of(changes.columns());
     // After the filter's parameters: the shift, then the values.
     const int first_value = static_cast<int>(filter.conditions().size()) + 2;
