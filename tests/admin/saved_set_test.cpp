@@ -1,8 +1,8 @@
+#include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -167,13 +167,11 @@ TEST_F(SavedSet, ASetWithAMonthCellThatIsNoTextIsRestoredAndTheCellBelongsToNoMo
     sqlite3(
         "UPDATE korvelgz SET 工资日期 = CAST(工资日期 AS BLOB) WHERE rowid = (SELECT min(rowid) FROM korvelgz)",
         saved_container);
-    // A walk that never ends stops the test program, instead of holding the suite while its memory grows.
-    alarm(10);
+    const HangGuard guard;
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(stored_months(database(), tables::korvelgz), ElementsAre("2014年09月", "2014年10月"));
     quit();
     start({2014, 11});
-    alarm(0);
     EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名"}),
                 ElementsAre("李四"));
     EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM korvelgz WHERE 姓名 = '张三'"), "blob");

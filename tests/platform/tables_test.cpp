@@ -1,11 +1,10 @@
 #include "platform/base/refusal.h"
 #include "platform/tables/database.h"
+#include "support/hang_guard.h"
 #include "support/values.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -269,12 +268,10 @@ TEST_F(Stored, WalksOverTheTextsOfAColumnEndWhateverItsCellsHold)
            "UPDATE t SET 月 = CAST(x'ff' AS TEXT), 姓名 = CAST(x'ff' AS TEXT) WHERE 姓名 = 'b';"
            "UPDATE t SET 月 = NULL, 姓名 = NULL WHERE 姓名 = 'c'");
     const QString replacement(QChar::ReplacementCharacter);
-    // A walk that never ends stops the test program, instead of holding the suite while its memory grows.
-    alarm(10);
+    const HangGuard guard;
     EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("02", "04", replacement));
     EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("e", "d", replacement));
     database.sort_descending("t", "月");
-    alarm(0);
     EXPECT_EQ(
         sqlite("SELECT group_concat(typeof(姓名) || hex(姓名), ' ') FROM (SELECT 姓名 FROM t ORDER BY _pos)"),
         "text64 text65 blob61 textFF null");

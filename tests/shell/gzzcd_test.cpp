@@ -1,6 +1,7 @@
 #include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
+#include "support/hang_guard.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -292,10 +291,10 @@ TEST_F(MainWindow, AMonthCellThatIsNoTextBelongsToNoMonthAndTheStartGoesOn)
                         "(SELECT min(rowid) FROM %1)")
                     .arg(table));
     }
-    // A start that never ends stops the test program, instead of holding the suite while its memory grows.
-    alarm(10);
-    const Driver main = start();
-    alarm(0);
+    const Driver main = [&] {
+        const HangGuard guard;
+        return start();
+    }();
     EXPECT_EQ(main.title(), "KorvelV7.0  （当前工资月份：2014年10月）");
     EXPECT_EQ(main.text("Panel5"), "2014年10月");
     for (const QString& table : {tables::korvelgz, tables::jx_gzzk}) {
