@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <limits>
-
 namespace korvel {
 
 QString display_text(const Value& value)
