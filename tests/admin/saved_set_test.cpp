@@ -1,3 +1,4 @@
+#include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
@@ -176,6 +177,13 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
         {"UPDATE korvelgz SET 奖金Y = 12.5 WHERE 姓名 = '张三'", "UPDATE korvelgz SET 奖金Y = 1",
          "数据表【korvelgz】已经损坏：姓名为“张三”、员工编号为“1”的一行，【奖金Y】中存储的“12.5”不是本系统保存的"
          "数值。\n本次操作已经取消，数据没有改变。"},
+        {"UPDATE korvelgz SET 奖金Y = 100000000000000000 WHERE 姓名 = '李四'",
+         "UPDATE korvelgz SET 奖金Y = 1",
+         "数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“2”的一行，【奖金Y】中存储的“100000000000000000”"
+         "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"},
+        {"INSERT INTO jx_jcsj (岗位类别, 绩效按业绩) VALUES ('销售', '√')", "DELETE FROM jx_jcsj",
+         "数据表【jx_jcsj】已经损坏：第1行，【绩效按业绩】中存储的“√”不是本系统保存的数值。\n"
+         "本次操作已经取消，数据没有改变。"},
     };
     for (const auto& [damage, repair, refused, file] : sets) {
         sqlite3(damage, file.isEmpty() ? saved_container : file);
@@ -217,6 +225,23 @@ TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y"),
                 ElementsAre("张三|100.00", "李四|200.50", "赵六|50.00"));
+}
+
+TEST_F(SavedSet, ASetWithAMonthCellThatIsNoTextIsRestoredAndTheCellBelongsToNoMonth)
+{
+    add_employees("工资日期|姓名", {"2014年09月|王五"});
+    save(set.path());
+    sqlite3(
+        "UPDATE korvelgz SET 工资日期 = CAST(工资日期 AS BLOB) WHERE rowid = (SELECT min(rowid) FROM korvelgz)",
+        saved_container);
+    const HangGuard guard;
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(stored_months(database(), tables::korvelgz), ElementsAre("2014年09月", "2014年10月"));
+    quit();
+    start({2014, 11});
+    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名"}),
+                ElementsAre("李四"));
+    EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM korvelgz WHERE 姓名 = '张三'"), "blob");
 }
 
 TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)

@@ -102,6 +102,30 @@ TEST_F(Performance, RulesCustomersAndStaffReachTheSalaryRow)
     EXPECT_EQ(figures(entry), "170.00|50.00|150.00|3.00|8.70");
 }
 
+TEST_F(Performance, AFlagThatIsNeitherZeroNorOneIsRefusedAndNothingIsWritten)
+{
+    add_rules();
+    sqlite3("UPDATE jx_gzzk SET 自销额 = 100000 WHERE 姓名 = '张三'");
+    open("jx_yjllcx").close();
+    const QString paid = "张三|150.00|30.00";
+    ASSERT_EQ(stored(tables::korvelgz, "姓名|底薪ZY|绩效工资ZY").first(), paid);
+
+    // As a spreadsheet's database link writes them.
+    sqlite3("UPDATE jx_jcsj SET 底薪按业绩 = 'true', 绩效按业绩 = '√'");
+    const QByteArray before = bytes_of();
+    EXPECT_FALSE(open("jx_yjllcx").is_open());
+    EXPECT_THAT(
+        dialogs.take_texts(),
+        ElementsAre("数据表【jx_jcsj】已经损坏：第1行，【底薪按业绩】中存储的“true”不是本系统保存的数值。\n"
+                    "本次操作已经取消，数据没有改变。"));
+    EXPECT_EQ(bytes_of(), before);
+    EXPECT_EQ(stored(tables::korvelgz, "姓名|底薪ZY|绩效工资ZY").first(), paid);
+
+    sqlite3("UPDATE jx_jcsj SET 底薪按业绩 = 1, 绩效按业绩 = 1.0");
+    EXPECT_TRUE(open("jx_yjllcx").is_open());
+    EXPECT_EQ(stored(tables::korvelgz, "姓名|底薪ZY|绩效工资ZY").first(), paid);
+}
+
 TEST_F(Performance, ALinkMovesToTheSecondManager)
 {
     add_rules();

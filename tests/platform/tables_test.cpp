@@ -1,5 +1,6 @@
 #include "platform/base/refusal.h"
 #include "platform/tables/database.h"
+#include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/values.h"
 
@@ -87,17 +88,20 @@ TEST_F(Stored, ReadsATableMadeByHand)
 
 TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
 {
-    database.append("t", table_of({"01|a|1", "01|b|2"}));
-    sqlite("CREATE TABLE hand (金额Y SCALED_INT(16,2)); INSERT INTO hand VALUES (1), (2);"
+    // The widest numbers that the columns take, as the program writes them.
+    database.append("t", table_of({"01|a|1", "01|b|2", "01|c|999.99", "01|d|-99.99"}));
+    sqlite("CREATE TABLE hand (金额Y SCALED_INT(6,2)); INSERT INTO hand VALUES (1), (2);"
            "UPDATE t SET 金额Y = NULL WHERE 姓名 = 'a'; UPDATE t SET 金额Y = 1250.0 WHERE 姓名 = 'b'");
-    EXPECT_THAT(lines(database.load("t")), ElementsAre("01|a|0.00", "01|b|12.50"));
+    EXPECT_THAT(lines(database.load("t")),
+                ElementsAre("01|a|0.00", "01|b|12.50", "01|c|999.99", "01|d|-99.99"));
     EXPECT_NO_THROW(database.check_numbers("t"));
 
     database.name_rows_by({"姓名", "员工编号"});
     const struct {
         const char* value;
         const char* shown;
-    } damaged[]{{"'abc'", "“abc”"}, {"12.5", "“12.5”"}, {"1e300", "“1.0e+300”"}, {"x'00ff'", "二进制数据"}};
+    } damaged[]{{"'abc'", "“abc”"},        {"12.5", "“12.5”"},     {"1e300", "“1.0e+300”"},
+                {"x'00ff'", "二进制数据"}, {"100000", "“100000”"}, {"-10000", "“-10000”"}};
     for (const auto& [value, shown] : damaged) {
         sqlite(QString("UPDATE t SET 金额Y = %1 WHERE 姓名 = 'b'; UPDATE hand SET 金额Y = %1 WHERE rowid = 2")
                    .arg(value));
@@ -120,7 +124,34 @@ TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
             }
         }
         // Columns that do not hold the value can still be read.
-        EXPECT_THAT(lines(database.load("t", {}, {"姓名"})), ElementsAre("a", "b"));
+        EXPECT_THAT(lines(database.load("t", {}, {"姓名"})), ElementsAre("a", "b", "c", "d"));
+    }
+}
+
+TEST_F(Stored, ReadsOnlyZeroOrOneFromALogicalColumn)
+{
+    Table flags({Column::text("姓名", 10), Column::logical("按业绩")});
+    append_lines(flags, "姓名|按业绩", {"a|√", "b|", "c|", "d|"});
+    database.replace("flags", flags);
+    sqlite("UPDATE flags SET 按业绩 = NULL WHERE 姓名 = 'b'; UPDATE flags SET 按业绩 = 1.0 WHERE 姓名 = 'c';"
+           "UPDATE flags SET 按业绩 = '1' WHERE 姓名 = 'd'");
+    EXPECT_THAT(lines(database.load("flags")), ElementsAre("a|√", "b|", "c|√", "d|√"));
+    EXPECT_NO_THROW(database.check_numbers("flags"));
+
+    database.name_rows_by({"姓名"});
+    for (const QString value : {"'true'", "'√'", "'yes'", "'是'", "0.5", "1.5", "2", "-1", "x'31'"}) {
+        sqlite("UPDATE flags SET 按业绩 = " + value + " WHERE 姓名 = 'b'");
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { database.load("flags"); }, [&] { database.check_numbers("flags"); }}) {
+            try {
+                read();
+                ADD_FAILURE() << value.toStdString();
+            } catch (const Refusal& refusal) {
+                EXPECT_TRUE(refusal.message().startsWith(
+                    "数据表【flags】已经损坏：姓名为“b”的一行，【按业绩】中存储的"))
+                    << refusal.message().toStdString();
+            }
+        }
     }
 }
 
@@ -253,6 +284,24 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
 }
 
+TEST_F(Stored, WalksOverTheTextsOfAColumnEndWhateverItsCellsHold)
+{
+    database.append("t", table_of({"02|e|0", "04|d|0", "01|a|0", "01|b|0", "01|c|0"}));
+    database.ensure_index("t", "姓名");
+    // A blob sorts after every text, and bytes that are no UTF-8 do not come back from a QString.
+    sqlite("UPDATE t SET 月 = CAST(月 AS BLOB), 姓名 = CAST(姓名 AS BLOB) WHERE 姓名 = 'a';"
+           "UPDATE t SET 月 = CAST(x'ff' AS TEXT), 姓名 = CAST(x'ff' AS TEXT) WHERE 姓名 = 'b';"
+           "UPDATE t SET 月 = NULL, 姓名 = NULL WHERE 姓名 = 'c'");
+    const QString replacement(QChar::ReplacementCharacter);
+    const HangGuard guard;
+    EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("02", "04", replacement));
+    EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("e", "d", replacement));
+    database.sort_descending("t", "月");
+    EXPECT_EQ(
+        sqlite("SELECT group_concat(typeof(姓名) || hex(姓名), ' ') FROM (SELECT 姓名 FROM t ORDER BY _pos)"),
+        "text64 text65 blob61 textFF null");
+}
+
 TEST_F(Stored, CopiesRowsToTheFrontUnderNewValues)
 {
     database.append("t", table_of({"01|a|1", "02|b|2", "01|c|3", "01|a|4"}));
@@ -262,6 +311,23 @@ TEST_F(Stored, CopiesRowsToTheFrontUnderNewValues)
     EXPECT_FALSE(database.copy_to_front("t", where("月", "04"), month));
     EXPECT_THAT(lines(database.load("t")),
                 ElementsAre("03||1.00", "03||4.00", "01|a|1.00", "02|b|2.00", "01|c|3.00", "01|a|4.00"));
+}
+
+TEST_F(Stored, CopiesNoDamagedCellAndWritesNothingThen)
+{
+    database.add_columns("t", {Column::logical("新")});
+    database.append("t", table_of({"01|a|1", "01|b|2", "02|c|3"}));
+    Table month({layout[0]});
+    month.append({"03"});
+    for (const QString damage : {"金额Y = 'abc'", "金额Y = 100000", "新 = 'true'", "新 = 2"}) {
+        sqlite("UPDATE t SET 金额Y = 200, 新 = 0; UPDATE t SET " + damage + " WHERE 姓名 = 'b'");
+        EXPECT_THROW(database.copy_to_front("t", where("月", "01"), month), Refusal) << damage.toStdString();
+        EXPECT_EQ(database.count("t"), 3);
+        // Cells that are not copied do not matter.
+        EXPECT_TRUE(database.copy_to_front("t", where("月", "01") & where("姓名", "a"), month));
+        EXPECT_TRUE(database.copy_to_front("t", where("月", "01"), month, {"姓名"}));
+        database.erase("t", where("月", "03"));
+    }
 }
 
 TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)

@@ -48,16 +48,20 @@ TEST_F(PayLists, TheBankGetsAccountsOfFifteenBytesAndMore)
 TEST_F(PayLists, AnAmountThatIsNoAmountIsRefusedAndNothingIsPaidFromIt)
 {
     start();
-    for (const QString value : {"'abc'", "12.5", "x'31'"}) {
+    // More digits than the column has positions for are no amount either.
+    for (const QString value : {"'abc'", "12.5", "x'31'", "100000000000000000", "9223372036854775807"}) {
         sqlite3("UPDATE korvelgz SET 奖金Y = " + value + " WHERE 姓名 = '李四'");
-        EXPECT_FALSE(open("gzdyyhzh").is_open());
-        EXPECT_EQ(sqlite3("SELECT 实发工资 FROM korvelgz WHERE 姓名 = '李四'"), "0");
-        const QStringList shown = dialogs.take_texts();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith("数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“00002”的一行，"
-                                        "【奖金Y】中存储的"))
-            << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].endsWith("不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"));
+        for (const QString window : {"gzdyyhzh", "gzdyqbu"}) {
+            EXPECT_FALSE(open(window).is_open());
+            EXPECT_EQ(sqlite3("SELECT 实发工资 FROM korvelgz WHERE 姓名 = '李四'"), "0");
+            const QStringList shown = dialogs.take_texts();
+            ASSERT_EQ(shown.size(), 1) << window.toStdString() << value.toStdString();
+            EXPECT_TRUE(
+                shown[0].startsWith("数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“00002”的一行，"
+                                    "【奖金Y】中存储的"))
+                << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].endsWith("不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"));
+        }
     }
     sqlite3("UPDATE korvelgz SET 奖金Y = NULL WHERE 姓名 = '李四'");
     EXPECT_THAT(open("gzdyyhzh").entries("Grid1"), Contains("2|012345678901234|李四|2080.00|"));

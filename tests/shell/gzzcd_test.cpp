@@ -1,6 +1,7 @@
 #include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
+#include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
@@ -447,6 +448,75 @@ TEST_F(MainWindow, TheStartAndTheLoginRefuseAFileThatAnotherProgramHolds)
     try_password("592");
     EXPECT_THAT(dialogs.take_texts(), IsEmpty());
     EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+}
+
+TEST_F(MainWindow, AMonthCellThatIsNoTextBelongsToNoMonthAndTheStartGoesOn)
+{
+    switch_on({.sfyhsjxgz1 = true, .sfyhskqzl1 = true});
+    const QStringList month_tables{tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::cpjjgzzk,
+                                   tables::gsjjgzzk};
+    for (const QString& table : month_tables) {
+        add_rows(table, "工资日期|姓名", {"2014年09月|甲", "2014年09月|乙"});
+        // As a spreadsheet's database link may leave it: the same bytes, but no text.
+        sqlite3(QString("UPDATE %1 SET 工资日期 = CAST(工资日期 AS BLOB) WHERE rowid = "
+                        "(SELECT min(rowid) FROM %1)")
+                    .arg(table));
+    }
+    const Driver main = [&] {
+        const HangGuard guard;
+        return start();
+    }();
+    EXPECT_EQ(main.title(), "KorvelV7.0  （当前工资月份：2014年10月）");
+    EXPECT_EQ(main.text("Panel5"), "2014年10月");
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk}) {
+        EXPECT_THAT(lines(database().load(table, in_month("2014年10月")), {"姓名"}), ElementsAre("乙"));
+        EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM " + table + " WHERE 姓名 = '甲'"), "blob");
+    }
+    for (const QString& table : month_tables)
+        EXPECT_THAT(lines(database().load(table, in_month("2014年09月")), {"姓名"}), ElementsAre("乙"));
+}
+
+TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnythingIsWritten)
+{
+    switch_on({.sfyhsjxgz1 = true});
+    create_items({col::bonus});
+    add_employees("姓名|员工编号|奖金Y", {"张三|1|100", "李四|2|200"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|底薪", {"张三|1|150", "李四|2|0"});
+    add_rows(tables::cpjjgzzk, "姓名|员工编号|合格品数量", {"张三|1|15"});
+    const QString damaged =
+        "数据表【%1】已经损坏：姓名为“%2”、员工编号为“%3”的一行，【%4】中存储的“%5”不是本系统"
+        "保存的数值。\n本次操作已经取消，数据没有改变。";
+    const struct {
+        QString damage;
+        QString refused;
+    } months[]{
+        {"UPDATE korvelgz SET 奖金Y = 'abc' WHERE 姓名 = '李四'",
+         damaged.arg("korvelgz", "李四", "2", "奖金Y", "abc")},
+        {"UPDATE korvelgz SET 奖金Y = 100000000000000000 WHERE 姓名 = '李四'",
+         damaged.arg("korvelgz", "李四", "2", "奖金Y", "100000000000000000")},
+        {"UPDATE jx_gzzk SET 底薪 = 12.345 WHERE 姓名 = '张三'",
+         damaged.arg("jx_gzzk", "张三", "1", "底薪", "12.345")},
+        {"UPDATE cpjjgzzk SET 合格品数量 = 'x' WHERE 姓名 = '张三'",
+         damaged.arg("cpjjgzzk", "张三", "1", "合格品数量", "x")},
+    };
+    for (const auto& [damage, refused] : months) {
+        sqlite3(
+            "UPDATE korvelgz SET 奖金Y = 20000; UPDATE jx_gzzk SET 底薪 = 15000; UPDATE cpjjgzzk SET 合格品数量 = 15;" +
+            damage);
+        const QByteArray before = bytes_of();
+        const Driver main = start({2014, 11});
+        EXPECT_THAT(dialogs.take_texts(), ElementsAre(refused));
+        EXPECT_EQ(bytes_of(), before);
+        EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+    }
+
+    sqlite3("UPDATE cpjjgzzk SET 合格品数量 = 15");
+    main_window().press("确定");
+    EXPECT_EQ(program().windowTitle(), "KorvelV7.0  （当前工资月份：2014年11月）");
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk, tables::cpjjgzzk})
+        EXPECT_TRUE(database().any(table, in_month("2014年11月"))) << table.toStdString();
+    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名", "奖金Y"}),
+                ElementsAre("张三|200.00", "李四|200.00"));
 }
 
 } // namespace

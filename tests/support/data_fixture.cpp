@@ -74,6 +74,12 @@ QString DataTest::sqlite3(const QString& statements, const QString& file) const
     return run_sqlite3(file.isEmpty() ? session_->data_folder().filePath(container_file) : file, statements);
 }
 
+QByteArray DataTest::bytes_of(const QString& file) const
+{
+    QFile read(file.isEmpty() ? session_->data_folder().filePath(container_file) : file);
+    return read.open(QFile::ReadOnly) ? read.readAll() : QByteArray();
+}
+
 QStringList DataTest::stored(const QString& table, const QString& header)
 {
     return lines(database().load(table), header.split(u'|'));

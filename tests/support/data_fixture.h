@@ -43,6 +43,8 @@ protected:
 
     /// Runs statements on a file, by default the container, as another tool would, and gives what it printed.
     QString sqlite3(const QString& statements, const QString& file = {}) const;
+    /// The bytes of a file, by default the container, to show that a step left it as it was.
+    QByteArray bytes_of(const QString& file = {}) const;
 
     /// All rows of a stored table as `lines`, under a header such as "姓名|实发工资".
     QStringList stored(const QString& table, const QString& header);

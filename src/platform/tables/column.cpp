@@ -34,6 +34,20 @@ bool Column::fits(Decimal number) const
     return digits > Decimal::max_decimals || qAbs(number.whole_part()) < power_of_ten(digits);
 }
 
+std::pair<qint64, qint64> Column::stored_range() const
+{
+    if (type == ColumnType::logical)
+        return {0, 1};
+    const auto largest = [&](int digits) {
+        // Beyond 18 digits of units every whole number that SQLite holds fits.
+        digits = qMax(digits, 0) + decimals;
+        return digits <= Decimal::max_decimals ? power_of_ten(digits) - 1
+                                               : std::numeric_limits<qint64>::max();
+    };
+    // As in `fits`, the sign takes a position of the whole digits.
+    return {-largest(whole_digits() - 1), largest(whole_digits())};
+}
+
 QString Column::fitted(const QString& text) const
 {
     if (type != ColumnType::text)

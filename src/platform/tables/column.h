@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+#include <utility>
 #include <variant>
 
 namespace korvel {
@@ -48,6 +50,9 @@ struct Column {
     /// Digits that a positive number can have before its point.
     int whole_digits() const { return decimals > 0 ? width - decimals - 1 : width; }
     bool fits(Decimal number) const;
+    /// The least and the greatest whole number that a cell of a number column holds, its value times
+    /// 10^decimals, by the rule of `fits`; 0 and 1 for a logical one.
+    std::pair<qint64, qint64> stored_range() const;
 
     /// The text as this column keeps it: cut to the width, without trailing blanks.
     QString fitted(const QString& text) const;

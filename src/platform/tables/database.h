@@ -76,11 +76,12 @@ public:
 
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
-    /// A number column that holds a text, a fraction or a blob is a damaged table, and reading the value is
-    /// refused with a message that names the row by these columns, where its table has them, or else by its
-    /// place.
+    /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, or a
+    /// logical one that holds anything but 0 or 1, is a damaged table, and reading the value is refused with
+    /// a message that names the row by these columns, where its table has them, or else by its place. NULL
+    /// reads as 0 and a whole real as its integer.
     void name_rows_by(const QStringList& columns) { row_labels_ = columns; }
-    /// Refuses as `load` would when a number column of the table holds such a value.
+    /// Refuses as `load` would when a number or logical column of the table holds such a value.
     void check_numbers(const QString& table) const;
 
     // Layout
@@ -137,7 +138,8 @@ public:
     void append(const QString& table, const Table& rows);
     /// Copies the rows that pass the filter, in their order, in front of all others. The copies take the
     /// values of the one row of `changes` in its columns, and in the others those of the rows copied, in all
-    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed.
+    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed. A
+    /// damaged value that would be copied is refused as `load` refuses it, before anything is written.
     bool copy_to_front(const QString& table, const Filter& filter, const Table& changes,
                        const QStringList& kept = {});
     /// Creates the table anew with these columns and rows.
@@ -185,6 +187,9 @@ private:
     void update_changed(Table& rows);
     void insert_new(Table& rows);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
+    /// Refuses as `load` would when a number or logical column of these holds a damaged value in a row that
+    /// passes the filter.
+    void check_cells(const QString& table, const Filter& filter, const Columns& read) const;
     [[noreturn]] void refuse_value(const QString& table, const QString& column, RowId row,
                                    const QString& value) const;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace korvel {
@@ -38,6 +39,17 @@ void bind_cell(sql::Statement& statement, int parameter, const auto& cells, int 
         sql::bind_text(statement, parameter, cells.texts[row]);
 }
 
+/// What a number or logical column can hold: a whole number of its range, or NULL for 0.
+struct StoredRange {
+    StoredRange() = default;
+    explicit StoredRange(const Column& column) { std::tie(least, most) = column.stored_range(); }
+
+    bool holds(std::optional<qint64> number) const { return number && least <= *number && *number <= most; }
+
+    qint64 least = 0;
+    qint64 most = 0;
+};
+
 struct TransparentHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
@@ -60,6 +72,21 @@ void write(sql::Statement& statement, const QString& table)
     statement.reset();
 }
 
+/// One step of a walk over the texts of a column, whose statement takes the text before as its parameter and
+/// gives the next one first: false at the end. Every blob sorts after every text, the empty blob included, so
+/// the statement stops before x''; and the text before is bound as the bytes that were stored, which a text
+/// that is no UTF-8 would not keep through a QString. So the walk ends whatever the cells hold, and a cell
+/// that is no text is no value of the column.
+bool bind_after(SQLite::Statement& walk, std::string& last)
+{
+    walk.bind(1, last);
+    if (!walk.executeStep())
+        return false;
+    const SQLite::Column text = walk.getColumn(0);
+    last.assign(text.getText(), text.getBytes());
+    return true;
+}
+
 } // namespace
 
 Table Database::load(const QString& table, const Filter& filter, const QStringList& names) const
@@ -79,13 +106,13 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     // This runs for every cell read, so the cells of each column are found once, before.
     std::vector<QList<qint64>*> numbers;
     std::vector<QList<QString>*> texts;
-    std::vector<char> scaled;
+    std::vector<StoredRange> ranges;
     for (int column = 0; Table::Cells & cells : rows.cells_) {
         const Column& read = wanted.at(column++);
         const bool holds_numbers = Table::holds_numbers(read);
         numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
         texts.push_back(holds_numbers ? nullptr : &cells.texts);
-        scaled.push_back(read.is_number());
+        ranges.push_back(holds_numbers ? StoredRange(read) : StoredRange());
     }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
@@ -93,9 +120,8 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
             sql::ResultColumn& cell = results[column + 2];
             if (!numbers[column]) {
                 texts[column]->append(cell.text());
-            } else if (!scaled[column]) {
-                numbers[column]->append(cell.integer());
-            } else if (const std::optional<qint64> number = cell.whole_number()) {
+            } else if (const std::optional<qint64> number = cell.whole_number();
+                       ranges[column].holds(number)) {
                 numbers[column]->append(*number);
             } else {
                 refuse_value(table, wanted.at(static_cast<int>(column)).name, results[0].integer(),
@@ -116,23 +142,34 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
 
 void Database::check_numbers(const QString& table) const
 {
+    check_cells(table, {}, columns(table));
+}
+
+void Database::check_cells(const QString& table, const Filter& filter, const Columns& read) const
+{
     QStringList names;
     QStringList tests;
-    for (const Column& column : columns(table)) {
-        if (column.is_number()) {
+    std::vector<StoredRange> ranges;
+    for (const Column& column : read) {
+        if (Table::holds_numbers(column)) {
             names << column.name;
-            tests << "typeof(" + quoted(column.name) + ") NOT IN ('integer', 'null')";
+            ranges.emplace_back(column);
+            tests << QString("typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN %2 AND %3")
+                         .arg(quoted(column.name))
+                         .arg(ranges.back().least)
+                         .arg(ranges.back().most);
         }
     }
     if (names.isEmpty())
         return;
     // SQLite finds the few rows that need a closer look.
-    auto query =
-        sql::prepare(*connection_, QString("SELECT rowid, %1 FROM %2 WHERE %3")
-                                       .arg(sql::quoted_list(names), quoted(table), tests.join(" OR ")));
+    auto query = sql::prepare(
+        *connection_, QString("SELECT rowid, %1 FROM %2").arg(sql::quoted_list(names), quoted(table)),
+        columns(table), filter,
+        (filter.conditions().empty() ? " WHERE (" : " AND (") + tests.join(" OR ") + ")");
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
         for (int column = 0; column < names.size(); ++column) {
-            if (!cells[column + 1].whole_number())
+            if (!ranges[column].holds(cells[column + 1].whole_number()))
                 refuse_value(table, names.at(column), cells[0].integer(), cells[column + 1].shown());
         }
     });
@@ -202,14 +239,12 @@ QStringList Database::first_of_each_text(const QString& table, const QString& co
                                          const QString& position) const
 {
     // One step of the index from each text to the first row of the next one.
-    auto next =
-        sql::prepare(*connection_, QString("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1, %2 LIMIT 1")
-                                       .arg(quoted(column), position, quoted(table)));
+    auto next = sql::prepare(*connection_, QString("SELECT %1, %2 FROM %3 WHERE %1 > ? AND %1 < x'' "
+                                                   "ORDER BY %1, %2 LIMIT 1")
+                                               .arg(quoted(column), position, quoted(table)));
     std::vector<std::pair<qint64, QString>> firsts;
-    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, firsts.back().second)) {
+    for (std::string last; bind_after(next, last); next.reset())
         firsts.emplace_back(sql::integer_at(next, 1), sql::text_at(next, 0));
-        next.reset();
-    }
     std::ranges::sort(firsts);
     QStringList texts;
     for (auto& [first_position, text] : firsts)
@@ -259,24 +294,24 @@ QStringList Database::texts_in_order(const QString& table, const QString& column
 int Database::place_of(const QString& table, RowId id) const
 {
     const QString position = position_column(*connection_, table);
-    auto query = sql::prepare(*connection_, QString("SELECT count(*) FROM %1 WHERE %2 <= "
-                                                    "(SELECT %2 FROM %1 WHERE rowid = ?)")
-                                                .arg(quoted(table), position));
+    // A row that another tool added without a place reads as at 0, as `load` reads it.
+    auto query =
+        sql::prepare(*connection_, QString("SELECT (SELECT count(*) FROM %1 WHERE %2 <= place) + "
+                                           "(SELECT count(*) FROM %1 WHERE %2 IS NULL AND place >= 0) "
+                                           "FROM (SELECT ifnull(%2, 0) AS place FROM %1 WHERE rowid = ?)")
+                                       .arg(quoted(table), position));
     query.bind(1, std::int64_t{id});
-    query.executeStep();
-    return query.getColumn(0).getInt();
+    return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
 QStringList Database::indexed_values(const QString& table, const QString& column) const
 {
-    auto next =
-        sql::prepare(*connection_,
-                     QString("SELECT %1 FROM %2 WHERE %1 > ? ORDER BY 1").arg(quoted(column), quoted(table)));
+    auto next = sql::prepare(
+        *connection_,
+        QString("SELECT %1 FROM %2 WHERE %1 > ? AND %1 < x'' ORDER BY 1").arg(quoted(column), quoted(table)));
     QStringList values;
-    for (sql::bind_text(next, 1, ""); next.executeStep(); sql::bind_text(next, 1, values.last())) {
+    for (std::string last; bind_after(next, last); next.reset())
         values << sql::text_at(next, 0);
-        next.reset();
-    }
     return values;
 }
 
@@ -310,11 +345,14 @@ bool Database::copy_to_front(const QString& table, const Filter& filter, const T
     // The copies keep the gaps between the places of their originals.
     const qint64 shift = first_position(table) - 1 - sql::integer_at(last, 0);
 
-    QStringList copied;
+    Columns copied_columns;
     for (const QString& name : kept.isEmpty() ? names_of(stored) : kept) {
         if (!changes.has_column(name))
-            copied << sql::find_column(stored, name).name;
+            copied_columns << sql::find_column(stored, name);
     }
+    // SQLite would copy a damaged cell as it is, which `load` would refuse.
+    check_cells(table, filter, copied_columns);
+    const QStringList copied = names_of(copied_columns);
     const QStringList changed = names_of(changes.columns());
     // After the filter's parameters: the shift, then the values.
     const int first_value = static_cast<int>(filter.conditions().size()) + 2;
