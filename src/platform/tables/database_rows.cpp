@@ -77,7 +77,7 @@ void write(sql::Statement& statement, const QString& table)
 /// the statement stops before x''; and the text before is bound as the bytes that were stored, which a text
 /// that is no UTF-8 would not keep through a QString. So the walk ends whatever the cells hold, and a cell
 /// that is no text is no value of the column.
-bool bind_after(SQLite::Statement& walk, std::string& last)
+bool bind_after(sql::Statement& walk, std::string& last)
 {
     walk.bind(1, last);
     if (!walk.executeStep())
