@@ -149,6 +149,24 @@ TEST_F(Stored, FindsTheRowsOfAListOfTextsBesideOtherConditions)
     EXPECT_THAT(names(), ElementsAre("甲", "改", "改", "丁", "戊", "己"));
 }
 
+TEST_F(Stored, SeesEveryChangeOfALayout)
+{
+    const auto names = [&] { return names_of(database.columns("t")); };
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y"));
+    sqlite("ALTER TABLE t ADD COLUMN 备注 CHAR(20) DEFAULT ''");
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注"));
+
+    EXPECT_THROW(database.transaction([&] {
+        database.add_columns("t", {Column::amount("甲Y")});
+        EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注", "甲Y"));
+        throw Refusal("no");
+    }),
+                 Refusal);
+    // The file's count of layout changes is back where it was, and now goes up by another one.
+    sqlite("ALTER TABLE t ADD COLUMN 乙Y SCALED_INT(10,2) DEFAULT 0");
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注", "乙Y"));
+}
+
 TEST_F(Stored, SavesOnlyWhatChanged)
 {
     database.append("t", table_of({"01|a|1", "02|b|2", "01|c|3", "01|d|4"}));
