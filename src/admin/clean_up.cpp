@@ -6,25 +6,27 @@
 namespace korvel {
 namespace {
 
-void erase_from_month_tables(Database& database, const Filter& rows)
+QStringList month_tables()
 {
-    for (const QString& table :
-         {tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::kq_sfjlzk, tables::opened_payouts})
-        database.erase(table, rows);
+    return {tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk, tables::kq_sfjlzk, tables::opened_payouts};
 }
 
 } // namespace
 
 void delete_months(Database& database, SalaryMonth first, SalaryMonth last)
 {
-    database.transaction([&] { erase_from_month_tables(database, in_months(first.text(), last.text())); });
+    database.transaction([&] {
+        for (const QString& table : month_tables())
+            database.erase(table, in_months(database, table, first.text(), last.text()));
+    });
 }
 
 void delete_all_data(Session& session)
 {
     Database& database = session.database();
     database.transaction([&] {
-        erase_from_month_tables(database, {});
+        for (const QString& table : month_tables())
+            database.erase(table);
         QStringList superior_columns;
         for (const QString& post : database.distinct(tables::jx_jcsj, col::jx::post_category))
             superior_columns << superior_column(post).name;

@@ -83,10 +83,13 @@ QString superior_key(const EmployeeKey& manager)
 
 QString jx_memo_line(const MemoEntry& entry)
 {
+    // Made for every employee of a manager at each recalculation, so it grows only once.
+    constexpr qsizetype usual_length = 80;
     QString line;
+    line.reserve(usual_length);
     for (std::size_t field = 0; const QString& separator : jx_memo_separators)
         line.append(memo_field(entry.texts[field++])).append(separator);
-    return line + entry.sales.text(2);
+    return line.append(entry.sales.text(2));
 }
 
 Table jx_khzl_1(const QString& memo)

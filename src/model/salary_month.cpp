@@ -51,21 +51,19 @@ Filter in_month(const QString& month)
     return where(col::month, month);
 }
 
-Filter in_months(const QString& first, const QString& last)
+Filter in_months(const Database& database, const QString& table, const QString& first, const QString& last)
 {
-    // Other texts lie between two months in text order: 2014年05 after 2014年01月, 2013年9月 and 2013年14月
-    // after 2013年13月. These patterns leave the texts that `is_month_text` takes; months 00 and 14 to 19 lie
-    // outside the range when it does not pass into another year.
-    const Filter months = where_between(col::month, first, last) &
-                          where_matching(col::month, "[0-9][0-9][0-9][0-9]年[01][0-9]月");
-    if (first.left(4) == last.left(4))
-        return months;
-    return months & where_not_matching(col::month, "*年00月") & where_not_matching(col::month, "*年1[4-9]月");
+    // Texts that are no month lie between the months in text order, such as 2014年05 after 2014年01月, so the
+    // range is the months found in it.
+    QStringList months = stored_months(database, table);
+    months.removeIf([&](const QString& month) { return month < first || month > last; });
+    return where_one_of(col::month, months);
 }
 
-Filter in_year(int year)
+Filter in_year(const Database& database, const QString& table, int year)
 {
-    return in_months(SalaryMonth{year, 1}.text(), SalaryMonth{year, SalaryMonth::extra}.text());
+    return in_months(database, table, SalaryMonth{year, 1}.text(),
+                     SalaryMonth{year, SalaryMonth::extra}.text());
 }
 
 QStringList stored_months(const Database& database, const QString& table)

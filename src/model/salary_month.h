@@ -34,15 +34,16 @@ struct SalaryMonth {
     auto operator<=>(const SalaryMonth&) const = default;
 };
 
-/// The rows of a month-keyed table that belong to a month, to a range of months, or to a year. A row whose
-/// text is no `salary_month_text` belongs to none.
-Filter in_month(const QString& month);
-Filter in_months(const QString& first, const QString& last);
-Filter in_year(int year);
-
 /// The months of which the table has rows, earliest first. A stored text that is no `salary_month_text` as
 /// the program writes it, such as 2014年9月, 备用 or one with blanks around it, is passed over.
 QStringList stored_months(const Database& database, const QString& table);
+
+/// The rows of a month-keyed table that belong to a month, to a range of months, or to a year. A row whose
+/// text is no `salary_month_text` belongs to none. A range or a year stands for the table's months within
+/// it, as they are stored when the filter is made.
+Filter in_month(const QString& month);
+Filter in_months(const Database& database, const QString& table, const QString& first, const QString& last);
+Filter in_year(const Database& database, const QString& table, int year);
 
 /// A calendar date as the tables keep it in text. It need not exist in the calendar.
 struct CnDate {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/names.h"
 #include "model/salary_month.h"
 
 namespace korvel {
@@ -16,13 +17,14 @@ struct SalaryPeriod {
     /// 2014年10月 or 2014年全年.
     QString text() const { return jlfw == year ? jlrq + "全年" : jlrq; }
 
-    /// Its rows in a month-keyed table.
-    Filter filter() const
+    /// Its rows in the salary table.
+    Filter filter(const Database& database) const
     {
         const int number = SalaryMonth::of(jlrq).year;
         if (jlfw == year)
-            return in_year(number);
-        return jlfw == month ? in_month(jlrq) : in_months(SalaryMonth{number, 1}.text(), jlrq);
+            return in_year(database, tables::korvelgz, number);
+        return jlfw == month ? in_month(jlrq)
+                             : in_months(database, tables::korvelgz, SalaryMonth{number, 1}.text(), jlrq);
     }
 };
 

@@ -50,7 +50,7 @@ Table matching_rows(const Database& database, const QueryPeriod& period, const E
     const auto if_given = [](const QString& column, const QString& text) {
         return text.isEmpty() ? Filter() : where(column, text);
     };
-    return database.load(tables::korvelgz, period.filter & if_given(col::name, employee.name) &
+    return database.load(tables::korvelgz, period.filter(database) & if_given(col::name, employee.name) &
                                                if_given(col::number, employee.number));
 }
 

@@ -9,23 +9,30 @@ namespace korvel {
 
 QueryPeriod QueryPeriod::of_month(const QString& month)
 {
-    return {Kind::month, month, in_month(month)};
+    return {Kind::month, month, month, month};
 }
 
 QueryPeriod QueryPeriod::year_of(const QString& month)
 {
-    return {year, month.left(5), in_year(SalaryMonth::of(month).year)};
+    const int year = SalaryMonth::of(month).year;
+    return {Kind::year, month.left(5), SalaryMonth{year, 1}.text(),
+            SalaryMonth{year, SalaryMonth::extra}.text()};
 }
 
 QueryPeriod QueryPeriod::between(const QString& one_end, const QString& other_end)
 {
     const auto& [first, last] = std::minmax(one_end, other_end);
-    return {range, first + "至" + last, in_months(first, last)};
+    return {range, first + "至" + last, first, last};
 }
 
 Table QueryPeriod::salary_rows(const Database& database, const QStringList& columns) const
 {
-    return database.load(tables::korvelgz, filter, columns);
+    return database.load(tables::korvelgz, filter(database), columns);
+}
+
+Filter QueryPeriod::filter(const Database& database) const
+{
+    return jlrqfw == month ? in_month(first) : in_months(database, tables::korvelgz, first, last);
 }
 
 } // namespace korvel

@@ -16,10 +16,13 @@ struct QueryPeriod {
 
     /// Its salary rows in physical order, with the named columns or with all.
     Table salary_rows(const Database& database, const QStringList& columns = {}) const;
+    /// Its rows in the salary table.
+    Filter filter(const Database& database) const;
 
     Kind jlrqfw = month; ///< the kind of period
     QString jlsj1;       ///< its text: 2014年10月, 2014年 or 2014年01月至2014年10月
-    Filter filter;
+    QString first;       ///< its first month
+    QString last;        ///< its last month
 };
 
 } // namespace korvel

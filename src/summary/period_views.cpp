@@ -24,7 +24,7 @@ Table period_rows(const Database& database, const SalaryPeriod& period, const Co
     const Table stored(database.columns(tables::korvelgz));
     QStringList names = names_of(columns);
     names.removeIf([&](const QString& name) { return !stored.has_column(name); });
-    return database.load(tables::korvelgz, period.filter(), names).projected(columns);
+    return database.load(tables::korvelgz, period.filter(database), names).projected(columns);
 }
 
 Table employee_view(const Session& session, const SalaryPeriod& period, bool shows_category,

@@ -166,11 +166,37 @@ TEST_F(Stored, TakesNoTextForSql)
     EXPECT_THROW(database.indexed_values("t", "missing"), std::exception);
 }
 
-TEST_F(Stored, MatchesWholeTextsByAPatternWiderThanTheColumn)
+TEST_F(Stored, FindsTheRowsOfAListOfTextsBesideOtherConditions)
 {
-    database.append("t", table_of({"01|甲|0", "1|乙|0", "0a|丙|0", "12|丁|0", "010|戊|0"}));
-    const Filter two_digits = where_matching("月", "[0-9][0-9]") & where_not_matching("月", "1[2-9]");
-    EXPECT_THAT(lines(database.load("t", two_digits), {"姓名"}), ElementsAre("甲"));
+    database.append("t", table_of({"01|甲|1", "1|乙|1", "12|丙|1", "12|丁|2", "0112|戊|1", "\"|己|1"}));
+    const auto names_in = [&](const QStringList& texts) {
+        return lines(database.load("t", where_one_of("月", texts) & where("金额Y", 1_d)), {"姓名"});
+    };
+    EXPECT_THAT(names_in({"12", "01"}), ElementsAre("甲", "丙"));
+    EXPECT_THAT(names_in({"\"", "[\"01\"]", "0112x"}), ElementsAre("戊", "己"));
+    EXPECT_THAT(names_in({}), ElementsAre());
+
+    // The parameters of the statement come after those of the filter.
+    database.set_text("t", where("金额Y", 1_d) & where_one_of("月", {"1", "12"}), "姓名", "改");
+    EXPECT_THAT(names(), ElementsAre("甲", "改", "改", "丁", "戊", "己"));
+}
+
+TEST_F(Stored, SeesEveryChangeOfALayout)
+{
+    const auto names = [&] { return names_of(database.columns("t")); };
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y"));
+    sqlite("ALTER TABLE t ADD COLUMN 备注 CHAR(20) DEFAULT ''");
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注"));
+
+    EXPECT_THROW(database.transaction([&] {
+        database.add_columns("t", {Column::amount("甲Y")});
+        EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注", "甲Y"));
+        throw Refusal("no");
+    }),
+                 Refusal);
+    // The file's count of layout changes is back where it was, and now goes up by another one.
+    sqlite("ALTER TABLE t ADD COLUMN 乙Y SCALED_INT(10,2) DEFAULT 0");
+    EXPECT_THAT(names(), ElementsAre("月", "姓名", "金额y", "备注", "乙Y"));
 }
 
 TEST_F(Stored, SavesOnlyWhatChanged)

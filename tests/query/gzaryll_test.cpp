@@ -106,7 +106,7 @@ TEST_F(OneEmployee, SurvivesSearchesThatIdentifyNobody)
         EXPECT_EQ(buttons(window), "✓--✓");
     }
 
-    database().erase(tables::korvelgz, in_year(2013));
+    database().erase(tables::korvelgz, in_year(database(), tables::korvelgz, 2013));
     window.click_node({"2013年"});
     EXPECT_EQ(window.text("Text1"), "2013年");
     EXPECT_EQ(buttons(window), "----");

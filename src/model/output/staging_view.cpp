@@ -37,11 +37,11 @@ Table merged_by(const Table& view, KeyOf key_of)
         if (!view.column(column).is_number())
             continue;
         const Field field = column;
-        std::vector<Decimal> sums(first_rows.size());
+        std::vector<Decimal> sums(first_rows.size(), Decimal::from_units(0, view.column(column).decimals));
         for (const ConstRow row : view)
             sums[group_of_row[row.index()]] += row.number(field);
         for (const Row row : merged)
-            row.set(field, sums[row.index()]);
+            row.set_number(field, sums[row.index()]);
     }
     return merged;
 }
@@ -191,7 +191,7 @@ Columns view_columns(const Columns& salary_columns, const ViewRule& rule)
 
 void merge_rows_per_employee(Table& view)
 {
-    view = merged_by(view, EmployeeKey::of);
+    view = merged_by(view, KeyReader(view));
 }
 
 void number_rows(Table& view)

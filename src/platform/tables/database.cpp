@@ -127,8 +127,10 @@ Database::Transaction::Transaction(Database& database) : database_(database)
 Database::Transaction::~Transaction()
 {
     // After some failures SQLite has rolled back by itself, so this one may fail.
-    if (--database_.depth_ == 0 && !committed_)
+    if (--database_.depth_ == 0 && !committed_) {
         database_.connection_->tryExec("ROLLBACK");
+        database_.layouts_.clear();
+    }
 }
 
 void Database::Transaction::commit()
@@ -235,8 +237,27 @@ void Database::drop_table(const QString& table)
     execute("DROP TABLE IF EXISTS " + quoted(table));
 }
 
+std::vector<qint64> Database::layout_versions() const
+{
+    std::vector<qint64> versions{connection_->execAndGet("PRAGMA main.schema_version").getInt64()};
+    for (int schema = 1; schema <= attached_; ++schema) {
+        const QString pragma = QString("PRAGMA attached%1.schema_version").arg(schema);
+        versions.push_back(connection_->execAndGet(pragma.toStdString()).getInt64());
+    }
+    return versions;
+}
+
 Columns Database::columns(const QString& table) const
 {
+    // Every step asks for them, so they are kept while no file's layout changes. SQLite counts those
+    // changes, also another program's; a rollback counts back, so it forgets them (see `Transaction`).
+    if (std::vector<qint64> versions = layout_versions(); versions != layouts_read_at_) {
+        layouts_.clear();
+        layouts_read_at_ = std::move(versions);
+    }
+    if (const auto known = layouts_.constFind(table); known != layouts_.cend())
+        return *known;
+
     auto query = sql::prepare(*connection_, "SELECT name, type FROM pragma_table_info(?) "
                                             "WHERE name NOT IN ('_id', '_pos') ORDER BY cid");
     sql::bind_text(query, 1, table);
@@ -245,6 +266,7 @@ Columns Database::columns(const QString& table) const
         columns << sql::column_of(sql::text_at(query, 0), sql::text_at(query, 1));
     if (columns.isEmpty())
         throw std::runtime_error("no table " + table.toStdString());
+    layouts_.insert(table, columns);
     return columns;
 }
 

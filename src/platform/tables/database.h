@@ -3,6 +3,8 @@
 #include "platform/tables/filter.h"
 #include "platform/tables/table.h"
 
+#include <QHash>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -178,6 +181,8 @@ private:
     QString unused_name(const QString& name) const;
     /// The columns of an index in their order; none when there is no such index.
     QStringList index_columns(const QString& index) const;
+    /// How often the layout of the file, and of each attached one, has changed.
+    std::vector<qint64> layout_versions() const;
     bool has_index_on(const QString& table, const QStringList& columns) const;
     QStringList first_of_each_text(const QString& table, const QString& column,
                                    const QString& position) const;
@@ -198,6 +203,8 @@ private:
     int depth_ = 0;
     int attached_ = 0;
     QStringList row_labels_;
+    mutable QHash<QString, Columns> layouts_; ///< by table, as read since the layouts last changed
+    mutable std::vector<qint64> layouts_read_at_;
 };
 
 /// The files that SQLite keeps beside a database file: its journal, or its log and the log's index.

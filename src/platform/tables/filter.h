@@ -2,16 +2,19 @@
 
 #include "platform/tables/column.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace korvel {
 
 struct Condition {
-    enum Comparison { equal, unequal, at_least, at_most, matching, not_matching };
+    enum Comparison { equal, unequal, at_least, at_most, one_of };
 
     QString column;
     Comparison comparison;
-    Value value;
+    Value value;       ///< what the column is compared with
+    QStringList texts; ///< for `one_of`, in place of the value
 };
 
 /// The stored rows that meet all conditions; without any, every row. Texts are compared exactly and by code
@@ -43,16 +46,10 @@ inline Filter where_not(const QString& column, const Value& value)
     return Filter({column, Condition::unequal, value});
 }
 
-/// Texts that match the pattern as a whole: `?` is any one character, `*` any run of them, and `[0-9]` one of
-/// a class. Case counts.
-inline Filter where_matching(const QString& column, const QString& pattern)
+/// Texts equal to one of the given ones; none for an empty list.
+inline Filter where_one_of(const QString& column, const QStringList& texts)
 {
-    return Filter({column, Condition::matching, pattern});
-}
-
-inline Filter where_not_matching(const QString& column, const QString& pattern)
-{
-    return Filter({column, Condition::not_matching, pattern});
+    return Filter({column, Condition::one_of, {}, texts});
 }
 
 /// Both ends are included.

@@ -3,6 +3,8 @@
 #include "platform/base/refusal.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -102,6 +104,15 @@ SQLite::Statement prepared(const SQLite::Database& connection, const QString& sq
         refuse_file_failure(connection, failure);
         throw;
     }
+}
+
+/// Each text cut as the column stores it.
+QString json_array(const QStringList& texts, const Column& column)
+{
+    QJsonArray array;
+    for (const QString& text : texts)
+        array.append(column.fitted(text));
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -215,22 +226,23 @@ Statement prepare(const SQLite::Database& connection, const QString& sql)
 Statement prepare(const SQLite::Database& connection, const QString& head, const Columns& columns,
                   const Filter& filter, const QString& tail)
 {
-    static constexpr std::array comparisons{" = ?", " <> ?", " >= ?", " <= ?", " GLOB ?", " NOT GLOB ?"};
+    // A list of texts is bound as one JSON array, so that each condition takes one parameter however long
+    // its list is.
+    static constexpr std::array comparisons{" = ?%1", " <> ?%1", " >= ?%1", " <= ?%1",
+                                            " IN (SELECT value FROM json_each(?%1))"};
     QStringList tests;
     // Numbered, so that the head may have parameters of its own behind these.
     for (int parameter = 1; const Condition& condition : filter.conditions())
-        tests << quoted(condition.column) + comparisons.at(condition.comparison) +
-                     QString::number(parameter++);
+        tests << quoted(condition.column) + QString(comparisons.at(condition.comparison)).arg(parameter++);
     const QString clause = tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
 
     Statement statement = prepare(connection, head + clause + tail);
     for (int parameter = 1; const Condition& condition : filter.conditions()) {
-        const bool pattern =
-            condition.comparison == Condition::matching || condition.comparison == Condition::not_matching;
-        if (pattern) // whole, not cut to the width of the column
-            bind_text(statement, parameter++, std::get<QString>(condition.value));
+        const Column& column = find_column(columns, condition.column);
+        if (condition.comparison == Condition::one_of)
+            bind_text(statement, parameter++, json_array(condition.texts, column));
         else
-            bind_value(statement, parameter++, condition.value, find_column(columns, condition.column));
+            bind_value(statement, parameter++, condition.value, column);
     }
     return statement;
 }
