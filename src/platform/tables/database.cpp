@@ -239,10 +239,16 @@ void Database::drop_table(const QString& table)
 
 std::vector<qint64> Database::layout_versions() const
 {
-    std::vector<qint64> versions{connection_->execAndGet("PRAGMA main.schema_version").getInt64()};
-    for (int schema = 1; schema <= attached_; ++schema) {
-        const QString pragma = QString("PRAGMA attached%1.schema_version").arg(schema);
-        versions.push_back(connection_->execAndGet(pragma.toStdString()).getInt64());
+    // Through the statements that name a busy file, and over the files that are attached now: an attach that
+    // failed left none.
+    std::vector<qint64> versions;
+    for (int index = 0; const char* schema = sqlite3_db_name(connection_->getHandle(), index); ++index) {
+        if (index == 1) // SQLite's own scratch schema, which this class never uses
+            continue;
+        auto query =
+            sql::prepare(*connection_, QString("PRAGMA %1.schema_version").arg(QString::fromUtf8(schema)));
+        query.executeStep();
+        versions.push_back(sql::integer_at(query, 0));
     }
     return versions;
 }
