@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <stdexcept>
 
 namespace korvel::sql {
@@ -95,15 +96,24 @@ QString held_files_message(const QStringList& files)
                                "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
 }
 
-/// Preparing reads the layout of the files anew when another program has changed it.
-SQLite::Statement prepared(const SQLite::Database& connection, const QString& sql)
+/// Runs an SQLite call, and refuses the step when it failed for a file that another program holds or that
+/// cannot be written.
+template <std::invocable Call>
+auto refusing_file_failures(const SQLite::Database& connection, Call&& call)
 {
     try {
-        return {connection, sql.toStdString()};
+        return call();
     } catch (const SQLite::Exception& failure) {
         refuse_file_failure(connection, failure);
         throw;
     }
+}
+
+/// Preparing reads the layout of the files anew when another program has changed it.
+SQLite::Statement prepared(const SQLite::Database& connection, const QString& sql)
+{
+    return refusing_file_failures(connection,
+                                  [&] { return SQLite::Statement(connection, sql.toStdString()); });
 }
 
 /// Each text cut as the column stores it.
@@ -124,22 +134,12 @@ Statement::Statement(const SQLite::Database& connection, const QString& sql)
 
 bool Statement::executeStep()
 {
-    try {
-        return SQLite::Statement::executeStep();
-    } catch (const SQLite::Exception& failure) {
-        refuse_file_failure(connection_, failure);
-        throw;
-    }
+    return refusing_file_failures(connection_, [this] { return SQLite::Statement::executeStep(); });
 }
 
 int Statement::exec()
 {
-    try {
-        return SQLite::Statement::exec();
-    } catch (const SQLite::Exception& failure) {
-        refuse_file_failure(connection_, failure);
-        throw;
-    }
+    return refusing_file_failures(connection_, [this] { return SQLite::Statement::exec(); });
 }
 
 void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
