@@ -95,6 +95,17 @@ QString held_files_message(const QStringList& files)
                                "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
 }
 
+/// Throws what SQLite reports, or the refusal of a file that it failed for.
+[[noreturn]] void fail(const SQLite::Database& connection, int result)
+{
+    try {
+        throw SQLite::Exception(connection.getHandle(), result);
+    } catch (const SQLite::Exception& failure) {
+        refuse_file_failure(connection, failure);
+        throw;
+    }
+}
+
 /// Preparing reads the layout of the files anew when another program has changed it.
 std::shared_ptr<sqlite3_stmt> prepared(const SQLite::Database& connection, const QString& sql)
 {
@@ -103,11 +114,8 @@ std::shared_ptr<sqlite3_stmt> prepared(const SQLite::Database& connection, const
     const int result = sqlite3_prepare_v2(connection.getHandle(), text.constData(),
                                           static_cast<int>(text.size()), &statement, nullptr);
     std::shared_ptr<sqlite3_stmt> owned(statement, sqlite3_finalize);
-    if (result != SQLITE_OK) {
-        const SQLite::Exception failure(connection.getHandle(), result);
-        refuse_file_failure(connection, failure);
-        throw failure;
-    }
+    if (result != SQLITE_OK)
+        fail(connection, result);
     return owned;
 }
 
@@ -151,11 +159,8 @@ bool Statement::executeStep()
     const int result = sqlite3_step(handle());
     has_row_ = result == SQLITE_ROW;
     done_ = result == SQLITE_DONE;
-    if (!has_row_ && !done_) {
-        const SQLite::Exception failure(connection_->getHandle(), result);
-        refuse_file_failure(*connection_, failure);
-        throw failure;
-    }
+    if (!has_row_ && !done_)
+        fail(*connection_, result);
     return has_row_;
 }
 
