@@ -264,7 +264,7 @@ void Database::scan(const QString& table, const Filter& filter, const QStringLis
         return;
     std::vector<sql::ResultColumn> cells;
     for (int column = 0; column < names.size(); ++column)
-        cells.emplace_back(query.getColumn(column));
+        cells.emplace_back(query.handle(), column);
     std::vector<std::string_view> texts(names.size());
     do {
         std::ranges::transform(cells, texts.begin(), &sql::ResultColumn::bytes);

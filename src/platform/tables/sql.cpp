@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <concepts>
 #include <stdexcept>
 
 namespace korvel::sql {
@@ -96,13 +95,11 @@ QString held_files_message(const QStringList& files)
                                "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
 }
 
-/// Runs an SQLite call, and refuses the step when it failed for a file that another program holds or that
-/// cannot be written.
-template <std::invocable Call>
-auto refusing_file_failures(const SQLite::Database& connection, Call&& call)
+/// Throws what SQLite reports, or the refusal of a file that it failed for.
+[[noreturn]] void fail(const SQLite::Database& connection, int result)
 {
     try {
-        return call();
+        throw SQLite::Exception(connection.getHandle(), result);
     } catch (const SQLite::Exception& failure) {
         refuse_file_failure(connection, failure);
         throw;
@@ -110,10 +107,16 @@ auto refusing_file_failures(const SQLite::Database& connection, Call&& call)
 }
 
 /// Preparing reads the layout of the files anew when another program has changed it.
-SQLite::Statement prepared(const SQLite::Database& connection, const QString& sql)
+std::shared_ptr<sqlite3_stmt> prepared(const SQLite::Database& connection, const QString& sql)
 {
-    return refusing_file_failures(connection,
-                                  [&] { return SQLite::Statement(connection, sql.toStdString()); });
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(connection.getHandle(), text.constData(),
+                                          static_cast<int>(text.size()), &statement, nullptr);
+    std::shared_ptr<sqlite3_stmt> owned(statement, sqlite3_finalize);
+    if (result != SQLITE_OK)
+        fail(connection, result);
+    return owned;
 }
 
 /// Each text cut as the column stores it.
@@ -128,18 +131,65 @@ QString json_array(const QStringList& texts, const Column& column)
 } // namespace
 
 Statement::Statement(const SQLite::Database& connection, const QString& sql)
-    : SQLite::Statement(prepared(connection, sql)), connection_(connection)
+    : connection_(&connection), statement_(prepared(connection, sql))
 {
+}
+
+void Statement::check(int result) const
+{
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(connection_->getHandle(), result);
+}
+
+void Statement::bind(int parameter, std::int64_t number)
+{
+    check(sqlite3_bind_int64(handle(), parameter, number));
+}
+
+void Statement::bind(int parameter, const std::string& text)
+{
+    check(
+        sqlite3_bind_text(handle(), parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
 }
 
 bool Statement::executeStep()
 {
-    return refusing_file_failures(connection_, [this] { return SQLite::Statement::executeStep(); });
+    if (done_)
+        throw SQLite::Exception("the statement must be reset before it runs again", SQLITE_MISUSE);
+    const int result = sqlite3_step(handle());
+    has_row_ = result == SQLITE_ROW;
+    done_ = result == SQLITE_DONE;
+    if (!has_row_ && !done_)
+        fail(*connection_, result);
+    return has_row_;
 }
 
 int Statement::exec()
 {
-    return refusing_file_failures(connection_, [this] { return SQLite::Statement::exec(); });
+    if (executeStep())
+        throw SQLite::Exception("a statement that writes returned a row", SQLITE_MISUSE);
+    return sqlite3_changes(connection_->getHandle());
+}
+
+void Statement::reset()
+{
+    has_row_ = false;
+    done_ = false;
+    check(sqlite3_reset(handle()));
+}
+
+SQLite::Column Statement::getColumn(int column) const
+{
+    if (!has_row_)
+        throw SQLite::Exception("no row to read", SQLITE_MISUSE);
+    if (column < 0 || column >= getColumnCount())
+        throw SQLite::Exception("no such column", SQLITE_RANGE);
+    return SQLite::Column(statement_, column);
+}
+
+bool Statement::isColumnNull(int column) const
+{
+    return getColumn(column).isNull();
 }
 
 void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
@@ -272,21 +322,22 @@ void for_each_row(Statement& query, const std::function<void(std::span<ResultCol
     std::vector<ResultColumn> columns;
     columns.reserve(query.getColumnCount());
     for (int column = 0; column < query.getColumnCount(); ++column)
-        columns.emplace_back(query.getColumn(column));
+        columns.emplace_back(query.handle(), column);
     do
         read(columns);
     while (query.executeStep());
 }
 
-std::optional<qint64> ResultColumn::other_number() const
+std::optional<qint64> ResultColumn::other_number(sqlite3_value* cell)
 {
-    if (cell_.isNull())
+    const int type = sqlite3_value_type(cell);
+    if (type == SQLITE_NULL)
         return 0;
-    if (!cell_.isFloat())
+    if (type != SQLITE_FLOAT)
         return std::nullopt;
     // Both limits are powers of two, and so exact as doubles.
     constexpr double beyond = 9223372036854775808.0;
-    const double real = cell_.getDouble();
+    const double real = sqlite3_value_double(cell);
     if (real >= -beyond && real < beyond && std::trunc(real) == real)
         return static_cast<qint64>(real);
     return std::nullopt;
@@ -294,18 +345,25 @@ std::optional<qint64> ResultColumn::other_number() const
 
 QString ResultColumn::shown() const
 {
-    if (cell_.isBlob())
+    if (sqlite3_column_type(statement_, column_) == SQLITE_BLOB)
         return "二进制数据";
     constexpr int longest = 20;
-    return u'“' + QString::fromUtf8(cell_.getText(), cell_.getBytes()).left(longest) + u'”';
+    const std::string_view text = bytes();
+    return u'“' + QString::fromUtf8(text.data(), std::ssize(text)).left(longest) + u'”';
+}
+
+std::string_view ResultColumn::bytes() const
+{
+    sqlite3_value* cell = sqlite3_column_value(statement_, column_);
+    const auto* first = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    return first ? std::string_view(first, sqlite3_value_bytes(cell)) : std::string_view();
 }
 
 const QString& ResultColumn::text()
 {
-    const char* first = cell_.getText();
-    if (const std::string_view bytes(first, cell_.getBytes()); bytes != bytes_) {
-        bytes_ = bytes;
-        text_ = bytes.empty() ? QString() : QString::fromUtf8(first, std::ssize(bytes));
+    if (const std::string_view cell = bytes(); cell != last_bytes_) {
+        last_bytes_ = cell;
+        text_ = cell.empty() ? QString() : QString::fromUtf8(cell.data(), std::ssize(cell));
     }
     return text_;
 }

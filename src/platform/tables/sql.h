@@ -3,8 +3,10 @@
 #include "platform/tables/filter.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -24,22 +26,37 @@ Column column_of(const QString& name, const QString& declared_type);
 
 /// A prepared statement. A file that another program keeps locked beyond `Database::busy_wait`, or that
 /// cannot be written, refuses the step, in preparing or in running it; any other failure is thrown as SQLite
-/// reports it.
-class Statement : private SQLite::Statement {
+/// reports it, as a `SQLite::Exception`.
+class Statement {
 public:
     Statement(const SQLite::Database& connection, const QString& sql);
 
-    using SQLite::Statement::bind;
-    using SQLite::Statement::getColumn;
-    using SQLite::Statement::getColumnCount;
-    using SQLite::Statement::isColumnNull;
-    using SQLite::Statement::reset;
+    void bind(int parameter, std::int64_t number);
+    void bind(int parameter, int number) { bind(parameter, std::int64_t{number}); }
+    /// The bytes are copied.
+    void bind(int parameter, const std::string& text);
 
+    /// True while there is a row.
     bool executeStep();
+    /// Runs a statement that returns no rows, and gives the number of rows that it changed.
     int exec();
+    void reset();
+
+    int getColumnCount() const { return sqlite3_column_count(handle()); }
+    /// A cell of the present row.
+    SQLite::Column getColumn(int column) const;
+    bool isColumnNull(int column) const;
+
+    sqlite3_stmt* handle() const { return statement_.get(); }
 
 private:
-    const SQLite::Database& connection_;
+    /// Throws unless SQLite succeeded.
+    void check(int result) const;
+
+    const SQLite::Database* connection_;
+    std::shared_ptr<sqlite3_stmt> statement_;
+    bool has_row_ = false;
+    bool done_ = false;
 };
 
 /// Refuses the step when SQLite failed for a file rather than for its data or the disk: another program
@@ -62,28 +79,32 @@ QString text_at(const Statement& statement, int column);
 qint64 integer_at(const Statement& statement, int column);
 
 /// One column of a running query, for reading many rows: it always gives the cell of the present row.
+/// Each cell is read straight from SQLite's statement, with one call for its type and value together, so
+/// the statement must stay on the thread that runs it, as all of them do.
 class ResultColumn {
 public:
-    explicit ResultColumn(SQLite::Column cell) : cell_(std::move(cell)) {}
+    ResultColumn(sqlite3_stmt* statement, int column) : statement_(statement), column_(column) {}
 
-    qint64 integer() const { return cell_.getInt64(); }
+    qint64 integer() const { return sqlite3_column_int64(statement_, column_); }
     /// The value of a number column: NULL is 0 and a whole real its integer. Nothing for any other value.
     std::optional<qint64> whole_number() const
     {
         // Inline, since this runs for every amount read.
-        return cell_.isInteger() ? cell_.getInt64() : other_number();
+        sqlite3_value* cell = sqlite3_column_value(statement_, column_);
+        return sqlite3_value_type(cell) == SQLITE_INTEGER ? sqlite3_value_int64(cell) : other_number(cell);
     }
     /// The value as a message shows it.
     QString shown() const;
-    std::string_view bytes() const { return {cell_.getText(), static_cast<std::size_t>(cell_.getBytes())}; }
+    std::string_view bytes() const;
     /// A run of equal texts, such as the month, shares one string.
     const QString& text();
 
 private:
-    std::optional<qint64> other_number() const;
+    static std::optional<qint64> other_number(sqlite3_value* cell);
 
-    SQLite::Column cell_;
-    std::string bytes_;
+    sqlite3_stmt* statement_;
+    int column_;
+    std::string last_bytes_;
     QString text_;
 };
 
