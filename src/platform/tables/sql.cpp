@@ -55,6 +55,11 @@ QStringList files_where(const SQLite::Database& connection, const std::function<
     return files;
 }
 
+QStringList all_files(const SQLite::Database& connection)
+{
+    return files_where(connection, [](const char*) { return true; });
+}
+
 /// Those that another program holds. Where this connection writes, its own lock hides another's, and a
 /// commit waits there for another program's readers: those files are named when no other is found.
 QStringList held_files(const SQLite::Database& connection)
@@ -69,7 +74,7 @@ QStringList held_files(const SQLite::Database& connection)
     if (!held.isEmpty())
         return held;
     const QStringList written = files_where(connection, writing);
-    return written.isEmpty() ? files_where(connection, [](const char*) { return true; }) : written;
+    return written.isEmpty() ? all_files(connection) : written;
 }
 
 QStringList read_only_files(const SQLite::Database& connection)
@@ -77,7 +82,7 @@ QStringList read_only_files(const SQLite::Database& connection)
     const QStringList files = files_where(connection, [&](const char* schema) {
         return sqlite3_db_readonly(connection.getHandle(), schema) == 1;
     });
-    return files.isEmpty() ? files_where(connection, [](const char*) { return true; }) : files;
+    return files.isEmpty() ? all_files(connection) : files;
 }
 
 QString file_names(const QStringList& files)
@@ -98,12 +103,9 @@ QString held_files_message(const QStringList& files)
 /// Throws what SQLite reports, or the refusal of a file that it failed for.
 [[noreturn]] void fail(const SQLite::Database& connection, int result)
 {
-    try {
-        throw SQLite::Exception(connection.getHandle(), result);
-    } catch (const SQLite::Exception& failure) {
-        refuse_file_failure(connection, failure);
-        throw;
-    }
+    const SQLite::Exception failure(connection.getHandle(), result);
+    refuse_file_failure(connection, failure);
+    throw failure;
 }
 
 /// Preparing reads the layout of the files anew when another program has changed it.
