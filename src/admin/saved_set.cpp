@@ -76,10 +76,10 @@ public:
 
     QString path_of(const QString& name) const { return folder_.filePath(name + draft_suffix); }
 
-    void copy(const QDir& source, const QString& name)
+    void copy(const QDir& source, const QString& name, const Database* open = nullptr)
     {
         const QString kept = own_name(name);
-        if (!copy_to_disk(source.filePath(name), path_of(kept)))
+        if (!(open ? open->copy_to(path_of(kept)) : copy_to_disk(source.filePath(name), path_of(kept))))
             fail(name);
         // The container goes last: until it is in place, the step has not happened.
         names_.insert(kept == container_file ? names_.size() : 0, kept);
@@ -192,7 +192,11 @@ void save_data(Session& session, const QDir& folder, const FileProgress& progres
     Drafts drafts(folder, failure);
     session.database().keep_unchanged([&] {
         for (int done = 0; const QString& name : names) {
-            if (own_name(name) != settings_file)
+            // Through SQLite, which also holds what another program's WAL mode has not yet taken into the
+            // file.
+            if (own_name(name) == container_file)
+                drafts.copy(session.data_folder(), name, &session.database());
+            else if (own_name(name) != settings_file)
                 drafts.copy(session.data_folder(), name);
             progress(++done, static_cast<int>(names.size()));
         }

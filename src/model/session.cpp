@@ -48,11 +48,13 @@ Session::Session(const QDir& program_folder)
 
 void Session::open_tables()
 {
-    database_.emplace(data_folder().filePath(container_file));
+    // As another tool may have left them: a folder that is refused is left as it was found.
+    database_.emplace(data_folder().filePath(container_file), Database::Open::as_found);
     database().attach(data_folder().filePath(settings_file));
     if (!has_shipped_tables(database()))
         throw std::runtime_error("the container lacks one of its tables");
     check_data_folder(database(), Checked::layout);
+    database().use_rollback_journal();
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
     features = flag_record(database());

@@ -282,6 +282,24 @@ TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)
               "10000,20050");
 }
 
+// Another program has switched the container to WAL while Korvel runs: the steps from then on stay in the
+// log beside the file until SQLite takes them into it.
+TEST_F(SavedSet, ASaveHoldsTheStepsThatAreStillInTheLogOfAFileInWalMode)
+{
+    const QString container = session().data_folder().filePath(container_file);
+    ASSERT_EQ(run_sqlite3(container, "PRAGMA journal_mode = WAL"), "wal");
+    add_employees("姓名|奖金Y", {"王五|300"});
+    ASSERT_GT(QFileInfo(container + "-wal").size(), 0);
+
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(
+        run_sqlite3(saved_container, "PRAGMA journal_mode; SELECT group_concat(姓名 || 奖金Y) FROM korvelgz"),
+        "delete\n张三10000,李四20050,王五30000");
+    EXPECT_THAT(set.entryList(QDir::Files), ElementsAre(container_file));
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50", "王五|300.00"));
+}
+
 TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)
 {
     save(set.path());
