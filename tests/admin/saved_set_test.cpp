@@ -212,6 +212,17 @@ TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
     EXPECT_THAT(save(set.path()),
                 ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
     EXPECT_TRUE(contents(set) == saved);
+    // What it made goes, what was there stays.
+    const QDir made(output_folder().filePath("新的/备份"));
+    const QDir there(output_folder().filePath("空的"));
+    ASSERT_TRUE(there.mkpath("."));
+    for (const QDir& folder : {made, there})
+        EXPECT_THAT(
+            save(folder.path()),
+            ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
+    EXPECT_FALSE(QFileInfo::exists(output_folder().filePath("新的")));
+    EXPECT_TRUE(there.exists());
+    EXPECT_THAT(there.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
 
     // The same checks as the restore: what is saved can be restored.
     sqlite3("UPDATE korvelgz SET 奖金Y = 5000 WHERE 工资日期 = '2013年05月'");

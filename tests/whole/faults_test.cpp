@@ -388,9 +388,12 @@ TEST_F(Syncs, ARestoreIsOnTheDiskAtEachStageAndBeforeItSaysThatItIsDone)
     }
 }
 
-TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
+// On a file system that reorders the two changes, a power cut between them could otherwise leave neither
+// name.
+TEST_F(Syncs, AWorkbookIsOnTheDiskWithItsNameBeforeTheOlderOneThatGivesWayIsRemoved)
 {
     const QDir folder = output_folder();
+    const std::string path = folder.canonicalPath().toStdString();
     QFile older(folder.filePath("工资表.xls"));
     ASSERT_TRUE(older.open(QFile::WriteOnly));
     older.close();
@@ -398,12 +401,26 @@ TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
     sheet.write("A1", "张三", {});
     record([&] { WorkbookFolder(folder).save(sheet, "工资表"); });
 
+    const size_t named_workbook = named(folder.canonicalPath() + "/工资表.xlsx");
     const size_t removed = first("unlink", folder.canonicalPath() + "/工资表.xls");
+    ASSERT_LT(named_workbook, removed);
     ASSERT_LT(removed, disk.log.size());
-    const auto synced_workbook = [&](const std::string& logged) {
-        return logged.starts_with("sync " + folder.canonicalPath().toStdString() + '/');
+    const auto synced_folder = [&](size_t from, size_t to) {
+        return std::any_of(disk.log.begin() + static_cast<long>(from),
+                           disk.log.begin() + static_cast<long>(to),
+                           [&](const std::string& logged) { return logged == "sync " + path; });
     };
-    EXPECT_TRUE(std::any_of(disk.log.begin(), disk.log.begin() + removed, synced_workbook));
+    EXPECT_TRUE(synced_folder(named_workbook, removed));
+    EXPECT_TRUE(synced_folder(removed, disk.log.size()));
+    EXPECT_TRUE(
+        std::any_of(disk.log.begin(), disk.log.begin() + static_cast<long>(named_workbook),
+                    [&](const std::string& logged) { return logged.starts_with("sync " + path + '/'); }));
+
+    // A new workbook, which replaces none, has its name on the disk once the export is over.
+    record([&] { WorkbookFolder(folder).save(sheet, "新表"); });
+    EXPECT_LT(named(folder.canonicalPath() + "/新表.xlsx"), disk.log.size());
+    EXPECT_TRUE(synced_before(folder, disk.log.size()));
 }
+
 } // namespace
 } // namespace korvel

@@ -93,8 +93,10 @@ std::optional<QStringList> make_folder(const QDir& folder)
     QStringList missing;
     for (QFileInfo up(folder.absolutePath()); !up.exists() && !up.isRoot(); up.setFile(up.path()))
         missing.prepend(up.filePath());
-    if (!folder.mkpath("."))
+    if (!folder.mkpath(".")) {
+        remove_empty_folders(missing);
         return std::nullopt;
+    }
     for (const QString& created : missing)
         sync_folder(QFileInfo(created).dir());
     return missing;

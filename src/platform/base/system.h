@@ -22,7 +22,7 @@ void sync_folder(const QDir& folder);
 bool sync_file(const QString& path);
 
 /// As `QDir::mkpath`, and each folder that it creates is on the disk. Gives those that it created, the
-/// outermost first, or nothing when it fails.
+/// outermost first, or nothing when it fails, having removed them again.
 std::optional<QStringList> make_folder(const QDir& folder);
 
 /// Removes each of these folders that is empty, the innermost first, and has the removals on the disk.
