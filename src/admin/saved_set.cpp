@@ -65,11 +65,12 @@ public:
         names_.insert(kept == container_file ? names_.size() : 0, kept);
     }
 
-    /// The files are on the disk when it returns. Throws when a start must finish what was begun.
-    void put_in_place()
+    /// The files are on the disk when it returns. A failure is refused; where the step `must_finish` once it
+    /// has put one file in place, the next start finishes it, and it throws another exception meanwhile.
+    void put_in_place(bool must_finish)
     {
         const Placement placed = drafts_.put_in_place(names_);
-        if (placed.placed > 0 && !placed.done())
+        if (must_finish && placed.placed > 0 && !placed.done())
             throw std::runtime_error("the next start puts the rest of the drafts in place");
         if (!placed.done())
             fail(placed.failed);
@@ -163,7 +164,8 @@ void save_data(Session& session, const QDir& folder, const FileProgress& progres
     });
     if (!is_usable(drafts.path_of(container_file), check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
-    drafts.put_in_place();
+    // Until the container is in place, the set is the earlier one.
+    drafts.put_in_place(false);
     unmake.dismiss();
 }
 
@@ -198,7 +200,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
 
     session.close_tables();
     try {
-        drafts.put_in_place();
+        drafts.put_in_place(true);
     } catch (const Refusal&) {
         session.open_tables();
         throw;
