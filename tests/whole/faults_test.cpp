@@ -8,7 +8,6 @@
 #include "admin/saved_set.h"
 #include "items/salary_import.h"
 #include "platform/base/drafts.h"
-#include "platform/base/refusal.h"
 #include "platform/workbooks/xlsx_writer.h"
 #include "shell/month_confirmation.h"
 #include "whole/office.h"
@@ -156,6 +155,8 @@ const RiskyStep steps[] = {
          lay_out_items(session, {col::bonus, col::title_pay}, {"房租ZK"});
      }},
     {"CleanUp", [](Session& session, const SavedSets&) { delete_all_data(session); }},
+    {"Save",
+     [](Session& session, const SavedSets& sets) { save_data(session, sets.plain, [](int, int) {}); }},
     {"Restore",
      [](Session& session, const SavedSets& sets) { restore_data(session, sets.plain, [](int, int) {}); }},
     {"RestoreWithSettings",
@@ -178,10 +179,11 @@ protected:
         store_unit_record(database(), {.name = "西山机械厂"});
         furnish_staff();
         std::filesystem::copy(data_folder_, pristine_);
+        std::filesystem::copy(sets_.plain.filesystemPath(), pristine_set_);
     }
 
     /// Every table with its columns and rows, and the drafts of the data folder, as the next start finds
-    /// them.
+    /// them, and the files of the saved set, as a restore would take them.
     QStringList everything()
     {
         using namespace tables;
@@ -192,7 +194,14 @@ protected:
             if (database().has_table(table))
                 all << table << names_of(database().columns(table)) << lines(database().load(table));
         }
-        return all << "drafts" << session().data_folder().entryList({"*.draft*"}, QDir::Files);
+        all << "drafts" << session().data_folder().entryList({"*.draft*"}, QDir::Files) << "set";
+        for (const QString& name : sets_.plain.entryList(QDir::Files, QDir::Name)) {
+            QFile file(sets_.plain.filePath(name));
+            if (!is_draft(name) && file.open(QFile::ReadOnly))
+                all << name + ' ' +
+                           QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        return all;
     }
 
     void put_data_back()
@@ -200,6 +209,8 @@ protected:
         session().close_tables();
         std::filesystem::remove_all(data_folder_);
         std::filesystem::copy(pristine_, data_folder_);
+        std::filesystem::remove_all(sets_.plain.filesystemPath());
+        std::filesystem::copy(pristine_set_, sets_.plain.filesystemPath());
     }
 
     void run_step(int failing_from)
@@ -230,6 +241,7 @@ private:
     SavedSets sets_{output_folder().filePath("set"), output_folder().filePath("set with settings")};
     std::filesystem::path data_folder_ = session().data_folder().filesystemPath();
     std::filesystem::path pristine_ = output_folder().filesystemPath() / "pristine";
+    std::filesystem::path pristine_set_ = output_folder().filesystemPath() / "pristine set";
 };
 
 TEST_P(Faults, LeaveTheDataWhollyBeforeOrWhollyAfter)
@@ -266,94 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::get<RiskyStep>(test.param).name +
                std::string(std::get<Fault>(test.param) == Fault::kill ? "Killed" : "DiskFull");
     });
-
-/// A save over an earlier set, cut short: a restore of the folder must find the earlier set or the new one.
-class SaveFaults : public OfficeTest, public testing::WithParamInterface<Fault> {
-protected:
-    SaveFaults()
-    {
-        furnish_items();
-        save_data(session(), set_, [](int, int) {});
-        furnish_staff();
-        std::filesystem::copy(set_.filesystemPath(), earlier_);
-    }
-
-    /// The files that a restore would take from the folder, with their bytes.
-    QStringList saved() const
-    {
-        QStringList files;
-        for (const QString& name : set_.entryList(QDir::Files, QDir::Name)) {
-            if (is_draft(name))
-                continue;
-            QFile file(set_.filePath(name));
-            EXPECT_TRUE(file.open(QFile::ReadOnly));
-            files << name + ' ' +
-                         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-        }
-        return files;
-    }
-
-    void put_set_back() const
-    {
-        std::filesystem::remove_all(set_.filesystemPath());
-        std::filesystem::copy(earlier_, set_.filesystemPath());
-    }
-
-    void save(int failing_from)
-    {
-        reopen();
-        disk = {.counting = true, .failing_from = failing_from, .fault = GetParam()};
-        save_data(session(), set_, [](int, int) {});
-        disk.counting = false;
-    }
-
-    const QDir set_{output_folder().filePath("set")};
-    const std::filesystem::path earlier_ = output_folder().filesystemPath() / "earlier";
-};
-
-TEST_P(SaveFaults, LeaveTheSetWhollyBeforeOrWhollyAfter)
-{
-    const QStringList before = saved();
-    save(INT_MAX);
-    const int calls = disk.calls;
-    const QStringList after = saved();
-    ASSERT_NE(before, after);
-    const int rounds = std::min(std::max(qEnvironmentVariableIntValue("KORVEL_ROUNDS"), 24), calls);
-    int cut_short = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const int failing_from = 1 + round * (calls - 1) / (rounds - 1);
-        put_set_back();
-        bool done = false;
-        if (const pid_t child = fork(); child == 0) {
-            try {
-                save(failing_from);
-                _exit(0);
-            } catch (const Refusal&) {
-                _exit(1);
-            }
-        } else {
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) || WTERMSIG(status) == SIGKILL);
-            done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            cut_short += done ? 0 : 1;
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 1) {
-                EXPECT_EQ(saved(), before) << "refused at call " << failing_from << " of " << calls;
-            }
-        }
-        const QStringList found = saved();
-        EXPECT_TRUE(found == before || (found == after)) << "at call " << failing_from << " of " << calls;
-        if (done) {
-            EXPECT_EQ(found, after) << "done at call " << failing_from;
-        }
-    }
-    EXPECT_GT(cut_short, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::Values(Fault::kill, Fault::full_disk),
-                         [](const auto& test) {
-                             return std::string(test.param == Fault::kill ? "Killed" : "DiskFull");
-                         });
 
 /// Keeps what the operator is told in the disk's log.
 class LoggedDialogs : public ScriptedDialogs {
