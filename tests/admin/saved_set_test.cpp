@@ -309,6 +309,14 @@ TEST_F(SavedSet, ASaveHoldsTheStepsThatAreStillInTheLogOfAFileInWalMode)
     EXPECT_THAT(set.entryList(QDir::Files), ElementsAre(container_file));
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50", "王五|300.00"));
+
+    // The other program keeps the file open, with a step of its own in the log.
+    ASSERT_EQ(run_sqlite3(container, "PRAGMA journal_mode = WAL"), "wal");
+    HeldFile other(container,
+                   "PRAGMA wal_autocheckpoint = 0; UPDATE korvelgz SET 奖金Y = 40000 WHERE 姓名 = '王五';");
+    ASSERT_GT(QFileInfo(container + "-wal").size(), 0);
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(run_sqlite3(saved_container, "SELECT 奖金Y FROM korvelgz WHERE 姓名 = '王五'"), "40000");
 }
 
 TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)
