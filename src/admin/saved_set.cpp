@@ -1,13 +1,13 @@
 #include "admin/saved_set.h"
 
 #include "model/data_folder.h"
-#include "model/drafts.h"
 #include "model/names.h"
 #include "model/schema.h"
+#include "platform/base/drafts.h"
 #include "platform/base/refusal.h"
 #include "platform/base/system.h"
 
-#include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,65 +44,36 @@ QString own_name(const QString& name)
     return lower == container_file || lower == settings_file ? lower : name;
 }
 
-bool copy_to_disk(const QString& from, const QString& to)
-{
-    constexpr qint64 block_size = 1 << 20;
-    QFile source(from);
-    QSaveFile copy(to);
-    if (!source.open(QFile::ReadOnly) || !copy.open(QFile::WriteOnly))
-        return false;
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(block_size);
-        if (block.isEmpty() || copy.write(block) != block.size())
-            return false;
-    }
-    return copy.commit();
-}
-
-/// Copies that wait in a folder under other names, and vanish unless they are put in place.
-class Drafts {
+/// The files of a set, each copied beside its place in a folder, and put in place all or none.
+class SetDrafts {
 public:
-    /// Whether a start after a kill finishes putting them in place, so that it finds all files old or all
-    /// new.
-    enum Lasting { until_done, until_settled };
-
-    Drafts(const QDir& folder, QString failure, Lasting lasting = until_done)
-        : folder_(folder), failure_(std::move(failure)), lasting_(lasting)
+    SetDrafts(const QDir& folder, QString failure)
+        : drafts_(folder, companion_suffixes), failure_(std::move(failure))
     {
-        discard();
     }
-    ~Drafts() { discard(); }
-    Q_DISABLE_COPY_MOVE(Drafts)
 
-    QString path_of(const QString& name) const { return folder_.filePath(name + draft_suffix); }
+    QString path_of(const QString& name) const { return drafts_.path_of(name); }
 
-    void copy(const QDir& source, const QString& name)
+    /// Through SQLite where the file is open, which also holds what another program's WAL mode has not yet
+    /// taken into the file.
+    void copy(const QDir& source, const QString& name, const Database* open = nullptr)
     {
         const QString kept = own_name(name);
-        if (!copy_to_disk(source.filePath(name), path_of(kept)))
+        if (!(open ? open->copy_to(path_of(kept)) : drafts_.copy(source.filePath(name), kept)))
             fail(name);
         // The container goes last: until it is in place, the step has not happened.
         names_.insert(kept == container_file ? names_.size() : 0, kept);
     }
 
-    /// The files are on the disk when it returns.
-    void put_in_place() const
+    /// The files are on the disk when it returns. A failure is refused; where the step `must_finish` once it
+    /// has put one file in place, the next start finishes it, and it throws another exception meanwhile.
+    void put_in_place(bool must_finish)
     {
-        const bool lasting = lasting_ == until_settled;
-        if (lasting && !mark_drafts_ready(folder_, names_))
-            fail(container_file);
-        for (int done = 0; done < names_.size(); ++done) {
-            if (put_draft_in_place(folder_, names_[done]))
-                continue;
-            if (lasting && done > 0)
-                throw std::runtime_error("the next start puts the rest of the drafts in place");
-            if (lasting)
-                unmark_drafts(folder_);
-            fail(names_[done]);
-        }
-        sync_folder(folder_);
-        if (lasting)
-            unmark_drafts(folder_);
+        const Placement placed = drafts_.put_in_place(names_);
+        if (must_finish && placed.placed > 0 && !placed.done())
+            throw std::runtime_error("the next start puts the rest of the drafts in place");
+        if (!placed.done())
+            fail(placed.failed);
     }
 
 private:
@@ -111,19 +82,8 @@ private:
         throw Refusal(failure_ + "\n不能复制文件【" + name + "】，请检查磁盘是否已满、文件夹是否可以读写。");
     }
 
-    void discard() const
-    {
-        if (lasting_ == until_settled && drafts_are_ready(folder_))
-            return;
-        for (const QString& name : folder_.entryList({"*.db" + draft_suffix + "*"}, QDir::Files))
-            QFile::remove(folder_.filePath(name));
-        for (const QString& name : names_)
-            QFile::remove(path_of(name));
-    }
-
-    QDir folder_;
+    Drafts drafts_;
     QString failure_;
-    Lasting lasting_;
     QStringList names_;
 };
 
@@ -161,7 +121,7 @@ void check_settings(Database& settings)
 
 /// The switches that a start on the restored files reads: those of the set's settings, when it brings them
 /// and they can be read, else those in force. Settings that cannot be read are refused by their check.
-Features switches_after_restore(const Session& session, const Drafts& drafts, const QStringList& names)
+Features switches_after_restore(const Session& session, const SetDrafts& drafts, const QStringList& names)
 {
     if (!names.contains(settings_file, Qt::CaseInsensitive))
         return session.features;
@@ -183,23 +143,30 @@ void refuse_data_folder(const Session& session, const QDir& folder, const QStrin
 void save_data(Session& session, const QDir& folder, const FileProgress& progress)
 {
     const QString failure = "数据保存失败，以前保存的数据没有改变！";
-    if (!make_folder(folder))
+    const std::optional<QStringList> made = make_folder(folder);
+    if (!made)
         throw Refusal(failure + "\n不能建立文件夹【" + QDir::toNativeSeparators(folder.path()) + "】。");
+    // A refused save leaves no folder that it made, once its drafts are gone.
+    auto unmake = qScopeGuard([&] { remove_empty_folders(*made); });
     refuse_data_folder(session, folder, failure);
 
     // Between steps the open files are complete on the disk, unless another program is changing them.
     const QStringList names = files_of(session.data_folder());
-    Drafts drafts(folder, failure);
+    SetDrafts drafts(folder, failure);
     session.database().keep_unchanged([&] {
         for (int done = 0; const QString& name : names) {
-            if (own_name(name) != settings_file)
+            if (own_name(name) == container_file)
+                drafts.copy(session.data_folder(), name, &session.database());
+            else if (own_name(name) != settings_file)
                 drafts.copy(session.data_folder(), name);
             progress(++done, static_cast<int>(names.size()));
         }
     });
     if (!is_usable(drafts.path_of(container_file), check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
-    drafts.put_in_place();
+    // Until the container is in place, the set is the earlier one.
+    drafts.put_in_place(false);
+    unmake.dismiss();
 }
 
 bool holds_saved_set(const QDir& folder)
@@ -213,7 +180,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
     refuse_data_folder(session, folder, failure);
 
     const QStringList names = files_of(folder);
-    Drafts drafts(session.data_folder(), failure, Drafts::until_settled);
+    SetDrafts drafts(session.data_folder(), failure);
     for (int done = 0; const QString& name : names) {
         drafts.copy(folder, name);
         progress(++done, static_cast<int>(names.size()));
@@ -233,7 +200,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
 
     session.close_tables();
     try {
-        drafts.put_in_place();
+        drafts.put_in_place(true);
     } catch (const Refusal&) {
         session.open_tables();
         throw;

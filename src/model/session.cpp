@@ -1,12 +1,12 @@
 #include "model/session.h"
 
 #include "model/data_folder.h"
-#include "model/drafts.h"
 #include "model/employee_key.h"
 #include "model/items.h"
 #include "model/names.h"
 #include "model/salary_month.h"
 #include "model/schema.h"
+#include "platform/base/drafts.h"
 #include "platform/base/system.h"
 #include "platform/base/text.h"
 
@@ -18,19 +18,20 @@
 namespace korvel {
 namespace {
 
-/// The file appears only when it is complete, so a first start that was cut short can be repeated.
-void create_file(const QString& file, const std::function<void(Database&)>& fill)
+QString names_of(const QStringList& names)
 {
-    const QString draft = file + ".new";
-    QFile::remove(draft);
-    remove_companions(draft);
-    {
-        Database database(draft, Database::Open::or_create);
-        fill(database);
-    }
-    if (!QFile::rename(draft, file))
-        throw std::runtime_error("cannot create " + file.toStdString());
-    sync_folder(QFileInfo(file).dir());
+    return "【" + names.join("】【") + "】";
+}
+
+/// What a start tells when it has put none of a restore's drafts in place, or only those that the restore
+/// had put in place itself.
+QString unfinished_restore(const SettledDrafts& settled)
+{
+    const QString advice = "\n恢复用的文件已经损坏或不完整，请重新恢复数据。";
+    if (settled.in_place.isEmpty())
+        return "上次的数据恢复没有完成，系统现有的数据没有改变！" + advice;
+    return "上次的数据恢复没有全部完成：文件" + names_of(settled.in_place) + "已经恢复，文件" +
+           names_of(settled.left) + "没有恢复！" + advice;
 }
 
 } // namespace
@@ -40,7 +41,10 @@ Session::Session(const QDir& program_folder)
       gzdygdzk({Column::text(col::serial, 10), Column::text(col::name, name_width)}),
       program_folder_(program_folder.absolutePath())
 {
-    start_notice = settle_drafts(data_folder());
+    // Finishes a restore, or a first start, that was cut short once its drafts were marked.
+    if (const SettledDrafts settled = settle_drafts(data_folder(), companion_suffixes);
+        settled.cut_short && !settled.finished)
+        start_notice = unfinished_restore(settled);
     if (!data_folder().exists(container_file))
         create_data_folder();
     open_tables();
@@ -48,11 +52,13 @@ Session::Session(const QDir& program_folder)
 
 void Session::open_tables()
 {
-    database_.emplace(data_folder().filePath(container_file));
+    // As another tool may have left them: a folder that is refused is left as it was found.
+    database_.emplace(data_folder().filePath(container_file), Database::Open::as_found);
     database().attach(data_folder().filePath(settings_file));
     if (!has_shipped_tables(database()))
         throw std::runtime_error("the container lacks one of its tables");
     check_data_folder(database(), Checked::layout);
+    database().use_rollback_journal();
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
     features = flag_record(database());
@@ -86,14 +92,23 @@ Columns Session::salary_columns() const
 
 void Session::create_data_folder() const
 {
+    // The files appear only when they are complete, so a first start that was cut short can be repeated.
     const QDir folder = data_folder();
-    make_folder(folder);
+    if (!make_folder(folder))
+        throw std::runtime_error("cannot create " + folder.path().toStdString());
+    Drafts drafts(folder, companion_suffixes);
+    QStringList names;
     if (!folder.exists(settings_file)) {
-        create_file(folder.filePath(settings_file), [&](Database& settings) {
-            settings.replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
-        });
+        Database(drafts.path_of(settings_file), Database::Open::or_create)
+            .replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
+        names << settings_file;
     }
-    create_file(folder.filePath(container_file), create_shipped_tables);
+    {
+        Database container(drafts.path_of(container_file), Database::Open::or_create);
+        create_shipped_tables(container);
+    }
+    if (!drafts.put_in_place(names << container_file).done())
+        throw std::runtime_error("cannot create the data folder " + folder.path().toStdString());
 }
 
 } // namespace korvel

@@ -1,7 +1,8 @@
 #include "printing/print_formats.h"
 
 #include "model/names.h"
-#include "platform/base/system.h"
+#include "platform/base/drafts.h"
+#include "platform/workbooks/files.h"
 
 namespace korvel {
 namespace {
@@ -27,13 +28,18 @@ void store_mark(Session& session, std::optional<int> marked)
     Table formats({Column::text(col::format::description, 150), Column::text(col::format::mark, 3)});
     for (int format = 1; format <= print_format_count; ++format)
         formats.append({descriptions[format - 1], format == marked ? code_of(format) : QString()});
-    const QString file = print_format_file(session.program_folder());
-    if (read_print_formats(session.program_folder()).damaged) {
-        QFile::remove(file);
-        remove_companions(file);
+    const QDir folder = session.program_folder();
+    const QString file = print_format_file(folder);
+    if (QFile::exists(file) && !read_print_formats(folder).damaged) {
+        Database(file).replace(tables::gzxmgsxz, formats);
+    } else {
+        // A new file, or one in place of a damaged one, appears only whole.
+        const QString name = QFileInfo(file).fileName();
+        Drafts drafts(folder, companion_suffixes);
+        Database(drafts.path_of(name), Database::Open::or_create).replace(tables::gzxmgsxz, formats);
+        if (!drafts.put_in_place({name}).done())
+            refuse_unwritable(file);
     }
-    Database(file, Database::Open::or_create).replace(tables::gzxmgsxz, formats);
-    sync_folder(session.program_folder());
     session.gzdygsxzbl1 = code_of(marked.value_or(default_format));
 }
 

@@ -1,6 +1,5 @@
 #include "ui/export_steps.h"
 
-#include "platform/base/system.h"
 #include "platform/workbooks/xl5_export.h"
 #include "platform/workbooks/xlsx_writer.h"
 
@@ -20,8 +19,6 @@ void run_export(Dialogs& dialogs, const ExportOptions& options, const QString& u
     if (!folder)
         return;
     const Message done = write(*folder);
-    // A workbook that replaced another, or an older one that gave way, is there after a power cut too.
-    sync_folder(*folder);
     if (options.on_written)
         options.on_written();
     dialogs.tell(done);
@@ -43,7 +40,7 @@ Message folder_done(const QDir& folder)
             title::plain};
 }
 
-void save_series(const SheetSeries& series, WorkbookFolder folder, Cont_jindut1& progress,
+void save_series(const SheetSeries& series, WorkbookFolder& folder, Cont_jindut1& progress,
                  const QString& caption_of_each)
 {
     for (int index = 0; index < series.count; ++index) {
@@ -75,7 +72,8 @@ void export_series(const Context& context, Cont_jindut1& progress,
 {
     run_export(context.dialogs, options, export_rows_question, [&](const QDir& folder) {
         progress.during(options.caption, [&] {
-            save_series(make_series(), WorkbookFolder(folder), progress, options.caption_of_each);
+            WorkbookFolder workbooks(folder);
+            save_series(make_series(), workbooks, progress, options.caption_of_each);
         });
         return folder_done(folder);
     });

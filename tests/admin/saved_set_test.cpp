@@ -212,6 +212,17 @@ TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
     EXPECT_THAT(save(set.path()),
                 ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
     EXPECT_TRUE(contents(set) == saved);
+    // What it made goes, what was there stays.
+    const QDir made(output_folder().filePath("新的/备份"));
+    const QDir there(output_folder().filePath("空的"));
+    ASSERT_TRUE(there.mkpath("."));
+    for (const QDir& folder : {made, there})
+        EXPECT_THAT(
+            save(folder.path()),
+            ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
+    EXPECT_FALSE(QFileInfo::exists(output_folder().filePath("新的")));
+    EXPECT_TRUE(there.exists());
+    EXPECT_THAT(there.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
 
     // The same checks as the restore: what is saved can be restored.
     sqlite3("UPDATE korvelgz SET 奖金Y = 5000 WHERE 工资日期 = '2013年05月'");
@@ -280,6 +291,32 @@ TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)
     EXPECT_EQ(run_sqlite3(saved_container, "SELECT count(*) FROM korvelgz WHERE 奖金Y = 0"), "3000");
     EXPECT_EQ(run_sqlite3(saved_container, "SELECT group_concat(奖金Y) FROM korvelgz WHERE 奖金Y > 0"),
               "10000,20050");
+}
+
+// Another program has switched the container to WAL while Korvel runs: the steps from then on stay in the
+// log beside the file until SQLite takes them into it.
+TEST_F(SavedSet, ASaveHoldsTheStepsThatAreStillInTheLogOfAFileInWalMode)
+{
+    const QString container = session().data_folder().filePath(container_file);
+    ASSERT_EQ(run_sqlite3(container, "PRAGMA journal_mode = WAL"), "wal");
+    add_employees("姓名|奖金Y", {"王五|300"});
+    ASSERT_GT(QFileInfo(container + "-wal").size(), 0);
+
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(
+        run_sqlite3(saved_container, "PRAGMA journal_mode; SELECT group_concat(姓名 || 奖金Y) FROM korvelgz"),
+        "delete\n张三10000,李四20050,王五30000");
+    EXPECT_THAT(set.entryList(QDir::Files), ElementsAre(container_file));
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50", "王五|300.00"));
+
+    // The other program keeps the file open, with a step of its own in the log.
+    ASSERT_EQ(run_sqlite3(container, "PRAGMA journal_mode = WAL"), "wal");
+    HeldFile other(container,
+                   "PRAGMA wal_autocheckpoint = 0; UPDATE korvelgz SET 奖金Y = 40000 WHERE 姓名 = '王五';");
+    ASSERT_GT(QFileInfo(container + "-wal").size(), 0);
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_EQ(run_sqlite3(saved_container, "SELECT 奖金Y FROM korvelgz WHERE 姓名 = '王五'"), "40000");
 }
 
 TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -320,6 +321,37 @@ TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWrit
         sqlite3(repair, file);
     }
     EXPECT_NO_THROW(Session{program_folder()});
+}
+
+// Another tool has left both files in WAL mode, the container with a trigger: the start refuses it as it
+// found it, and puts a file back in the rollback journal only once the check has passed.
+TEST_F(MainWindow, AStartThatRefusesLeavesAFileInWalModeAsItFoundIt)
+{
+    const QDir data = session().data_folder();
+    for (const QString& name : {container_file, settings_file})
+        ASSERT_EQ(run_sqlite3(data.filePath(name), "PRAGMA journal_mode = WAL"), "wal");
+    sqlite3("CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN SELECT 1; END");
+    const auto files = [&] {
+        QStringList found;
+        for (const QString& name : data.entryList(QDir::Files, QDir::Name))
+            found << name + ' ' +
+                         QCryptographicHash::hash(bytes_of(data.filePath(name)), QCryptographicHash::Sha256)
+                             .toHex();
+        return found;
+    };
+    const QStringList before = files();
+    ASSERT_EQ(before.size(), 2);
+
+    EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+    const QStringList told = dialogs.take_texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith("数据表【korvelgz】上有触发器【t】")) << told.front().toStdString();
+    EXPECT_EQ(files(), before);
+
+    sqlite3("DROP TRIGGER t");
+    reopen();
+    for (const QString& name : {container_file, settings_file})
+        EXPECT_EQ(run_sqlite3(data.filePath(name), "PRAGMA journal_mode"), "delete") << name.toStdString();
 }
 
 TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsThatReadIt)

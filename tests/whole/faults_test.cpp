@@ -7,9 +7,12 @@
 #include "admin/reorganisation.h"
 #include "admin/saved_set.h"
 #include "items/salary_import.h"
+#include "platform/base/drafts.h"
 #include "platform/workbooks/xlsx_writer.h"
 #include "shell/month_confirmation.h"
 #include "whole/office.h"
+
+#include <QCryptographicHash>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,6 +155,8 @@ const RiskyStep steps[] = {
          lay_out_items(session, {col::bonus, col::title_pay}, {"房租ZK"});
      }},
     {"CleanUp", [](Session& session, const SavedSets&) { delete_all_data(session); }},
+    {"Save",
+     [](Session& session, const SavedSets& sets) { save_data(session, sets.plain, [](int, int) {}); }},
     {"Restore",
      [](Session& session, const SavedSets& sets) { restore_data(session, sets.plain, [](int, int) {}); }},
     {"RestoreWithSettings",
@@ -174,10 +179,11 @@ protected:
         store_unit_record(database(), {.name = "西山机械厂"});
         furnish_staff();
         std::filesystem::copy(data_folder_, pristine_);
+        std::filesystem::copy(sets_.plain.filesystemPath(), pristine_set_);
     }
 
     /// Every table with its columns and rows, and the drafts of the data folder, as the next start finds
-    /// them.
+    /// them, and the files of the saved set, as a restore would take them.
     QStringList everything()
     {
         using namespace tables;
@@ -188,7 +194,14 @@ protected:
             if (database().has_table(table))
                 all << table << names_of(database().columns(table)) << lines(database().load(table));
         }
-        return all << "drafts" << session().data_folder().entryList({"*.draft*"}, QDir::Files);
+        all << "drafts" << session().data_folder().entryList({"*.draft*"}, QDir::Files) << "set";
+        for (const QString& name : sets_.plain.entryList(QDir::Files, QDir::Name)) {
+            QFile file(sets_.plain.filePath(name));
+            if (!is_draft(name) && file.open(QFile::ReadOnly))
+                all << name + ' ' +
+                           QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        return all;
     }
 
     void put_data_back()
@@ -196,6 +209,8 @@ protected:
         session().close_tables();
         std::filesystem::remove_all(data_folder_);
         std::filesystem::copy(pristine_, data_folder_);
+        std::filesystem::remove_all(sets_.plain.filesystemPath());
+        std::filesystem::copy(pristine_set_, sets_.plain.filesystemPath());
     }
 
     void run_step(int failing_from)
@@ -226,6 +241,7 @@ private:
     SavedSets sets_{output_folder().filePath("set"), output_folder().filePath("set with settings")};
     std::filesystem::path data_folder_ = session().data_folder().filesystemPath();
     std::filesystem::path pristine_ = output_folder().filesystemPath() / "pristine";
+    std::filesystem::path pristine_set_ = output_folder().filesystemPath() / "pristine set";
 };
 
 TEST_P(Faults, LeaveTheDataWhollyBeforeOrWhollyAfter)
@@ -388,9 +404,12 @@ TEST_F(Syncs, ARestoreIsOnTheDiskAtEachStageAndBeforeItSaysThatItIsDone)
     }
 }
 
-TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
+// On a file system that reorders the two changes, a power cut between them could otherwise leave neither
+// name.
+TEST_F(Syncs, AWorkbookIsOnTheDiskWithItsNameBeforeTheOlderOneThatGivesWayIsRemoved)
 {
     const QDir folder = output_folder();
+    const std::string path = folder.canonicalPath().toStdString();
     QFile older(folder.filePath("工资表.xls"));
     ASSERT_TRUE(older.open(QFile::WriteOnly));
     older.close();
@@ -398,12 +417,26 @@ TEST_F(Syncs, AWorkbookIsOnTheDiskBeforeTheOlderOneThatGivesWayIsRemoved)
     sheet.write("A1", "张三", {});
     record([&] { WorkbookFolder(folder).save(sheet, "工资表"); });
 
+    const size_t named_workbook = named(folder.canonicalPath() + "/工资表.xlsx");
     const size_t removed = first("unlink", folder.canonicalPath() + "/工资表.xls");
+    ASSERT_LT(named_workbook, removed);
     ASSERT_LT(removed, disk.log.size());
-    const auto synced_workbook = [&](const std::string& logged) {
-        return logged.starts_with("sync " + folder.canonicalPath().toStdString() + '/');
+    const auto synced_folder = [&](size_t from, size_t to) {
+        return std::any_of(disk.log.begin() + static_cast<long>(from),
+                           disk.log.begin() + static_cast<long>(to),
+                           [&](const std::string& logged) { return logged == "sync " + path; });
     };
-    EXPECT_TRUE(std::any_of(disk.log.begin(), disk.log.begin() + removed, synced_workbook));
+    EXPECT_TRUE(synced_folder(named_workbook, removed));
+    EXPECT_TRUE(synced_folder(removed, disk.log.size()));
+    EXPECT_TRUE(
+        std::any_of(disk.log.begin(), disk.log.begin() + static_cast<long>(named_workbook),
+                    [&](const std::string& logged) { return logged.starts_with("sync " + path + '/'); }));
+
+    // A new workbook, which replaces none, has its name on the disk once the export is over.
+    record([&] { WorkbookFolder(folder).save(sheet, "新表"); });
+    EXPECT_LT(named(folder.canonicalPath() + "/新表.xlsx"), disk.log.size());
+    EXPECT_TRUE(synced_before(folder, disk.log.size()));
 }
+
 } // namespace
 } // namespace korvel

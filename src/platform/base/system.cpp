@@ -66,16 +66,49 @@ void sync_folder(const QDir& folder)
 #endif
 }
 
-bool make_folder(const QDir& folder)
+bool sync_file(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool synced = FlushFileBuffers(handle);
+    CloseHandle(handle);
+    return synced;
+#else
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+#endif
+}
+
+std::optional<QStringList> make_folder(const QDir& folder)
 {
     QStringList missing;
     for (QFileInfo up(folder.absolutePath()); !up.exists() && !up.isRoot(); up.setFile(up.path()))
         missing.prepend(up.filePath());
-    if (!folder.mkpath("."))
-        return false;
+    if (!folder.mkpath(".")) {
+        remove_empty_folders(missing);
+        return std::nullopt;
+    }
     for (const QString& created : missing)
         sync_folder(QFileInfo(created).dir());
-    return true;
+    return missing;
+}
+
+void remove_empty_folders(const QStringList& folders)
+{
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
+        const QFileInfo removed(*folder);
+        if (removed.dir().rmdir(removed.fileName()))
+            sync_folder(removed.dir());
+    }
 }
 
 } // namespace korvel

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 // All that differs between Windows and other systems.
 namespace korvel {
 
@@ -16,7 +18,14 @@ QString default_backup_folder();
 /// takes it.
 void sync_folder(const QDir& folder);
 
-/// As `QDir::mkpath`, and each folder that it creates is on the disk.
-bool make_folder(const QDir& folder);
+/// Waits until what was written to the file is on the disk. False when it cannot be opened.
+bool sync_file(const QString& path);
+
+/// As `QDir::mkpath`, and each folder that it creates is on the disk. Gives those that it created, the
+/// outermost first, or nothing when it fails, having removed them again.
+std::optional<QStringList> make_folder(const QDir& folder);
+
+/// Removes each of these folders that is empty, the innermost first, and has the removals on the disk.
+void remove_empty_folders(const QStringList& folders);
 
 } // namespace korvel

@@ -61,10 +61,10 @@ qint64 next_first_revision()
 Database::Database(const QString& file, Open mode)
     : connection_(std::make_unique<SQLite::Database>(
           file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX, static_cast<int>(busy_wait.count()))),
-      first_revision_(next_first_revision())
+      first_revision_(next_first_revision()), as_found_(mode == Open::as_found)
 {
     execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
-    if (mode != Open::read_only)
+    if (mode != Open::read_only && !as_found_)
         use_rollback_journal("main");
 }
 
@@ -83,6 +83,8 @@ void Database::attach(const QString& file)
         throw;
     }
     execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
+    if (as_found_)
+        return;
     try {
         use_rollback_journal(schema);
     } catch (...) {
@@ -90,6 +92,16 @@ void Database::attach(const QString& file)
         connection_->tryExec(("DETACH " + schema).toStdString());
         throw;
     }
+}
+
+void Database::use_rollback_journal()
+{
+    // Over the files that are attached now: an attach that failed left none.
+    for (int index = 0; const char* schema = sqlite3_db_name(connection_->getHandle(), index); ++index) {
+        if (index != 1) // SQLite's own scratch schema
+            use_rollback_journal(QString::fromUtf8(schema));
+    }
+    as_found_ = false;
 }
 
 void Database::use_rollback_journal(const QString& schema)
@@ -158,6 +170,23 @@ void Database::keep_unchanged(const std::function<void()>& step)
             execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
         step();
     });
+}
+
+bool Database::copy_to(const QString& file) const
+{
+    try {
+        Database copy(file, Open::or_create);
+        sqlite3_backup* backup =
+            sqlite3_backup_init(copy.connection_->getHandle(), "main", connection_->getHandle(), "main");
+        const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (sqlite3_backup_finish(backup) != SQLITE_OK || !copied)
+            return false;
+        // The copy takes the journal mode of the file with its pages.
+        copy.use_rollback_journal("main");
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
 }
 
 bool Database::is_intact() const

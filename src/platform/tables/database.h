@@ -42,7 +42,9 @@ struct StoredTable {
 /// a file that another program holds beyond the wait, a file that cannot be written.
 class Database {
 public:
-    enum class Open { existing, or_create, read_only };
+    /// `as_found` opens an existing file in the journal mode in which another tool may have left it, so that
+    /// it can be checked before anything is changed; `use_rollback_journal` then puts it in the program's own.
+    enum class Open { existing, or_create, read_only, as_found };
 
     /// How long a file opened from now on is waited for while another program holds it.
     static inline std::chrono::milliseconds busy_wait = std::chrono::seconds(5);
@@ -51,8 +53,12 @@ public:
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    /// Makes the tables of another existing file usable here. A transaction then spans both files.
+    /// Makes the tables of another existing file usable here. A transaction then spans both files. It is
+    /// opened as the first file was.
     void attach(const QString& file);
+    /// Puts each file of a connection opened `as_found` in the rollback journal, in which a transaction over
+    /// two files commits both or neither.
+    void use_rollback_journal();
 
     /// Runs the step and commits what it wrote, or, when it throws, nothing of it. Inside another
     /// transaction it becomes part of that one.
@@ -73,6 +79,10 @@ public:
     /// Runs the step while other programs may read the files but not change them, for copying them whole.
     /// A program that is changing one is waited for, as for any step.
     void keep_unchanged(const std::function<void()>& step);
+    /// Writes the main file into a new file through SQLite, so that the copy holds every committed step, also
+    /// those that another program's WAL mode keeps in a log beside the file, and is in the rollback journal.
+    /// The copy is on the disk when it returns. False when it cannot be written.
+    bool copy_to(const QString& file) const;
 
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;
@@ -202,6 +212,7 @@ private:
     qint64 first_revision_;
     int depth_ = 0;
     int attached_ = 0;
+    bool as_found_ = false; ///< opened `as_found`, and not yet put in the rollback journal
     QStringList row_labels_;
     mutable QHash<QString, Columns> layouts_; ///< by table, as read since the layouts last changed
     mutable std::vector<qint64> layouts_read_at_;

@@ -1,8 +1,10 @@
 #include "platform/workbooks/files.h"
 
 #include "platform/base/refusal.h"
+#include "platform/base/system.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -50,6 +52,7 @@ void replace_file(const QString& path, const QByteArray& content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         refuse_unwritable(path);
+    sync_folder(QFileInfo(path).dir());
 }
 
 void refuse_unwritable(const QString& path)

@@ -15,7 +15,8 @@ QString clean_file_name(const QString& text);
 /// At most 31 characters. Forbidden ones become "_".
 QString clean_sheet_name(const QString& text);
 
-/// A file of that path gives way only when its successor is wholly on the disk. Throws a `Refusal`.
+/// A file of that path gives way only when its successor is wholly on the disk, and the successor's name is
+/// on the disk when it returns. Throws a `Refusal`.
 void replace_file(const QString& path, const QByteArray& content);
 
 /// Throws the `Refusal` that tells the operator that the file could not be written.

@@ -1,6 +1,7 @@
 #include "platform/workbooks/xlsx_writer.h"
 
 #include "platform/base/refusal.h"
+#include "platform/base/system.h"
 #include "platform/workbooks/files.h"
 #include "platform/workbooks/xlsx_check.h"
 
@@ -143,8 +144,9 @@ private:
     std::vector<std::pair<Look, lxw_format*>> formats_;
 };
 
-/// `replaces` tells whether an older workbook of another extension gives way to it.
-void save_xlsx(const Sheet& sheet, const QString& path, bool replaces, const SaveProgress& progress)
+/// `replaces` tells whether an older workbook of another extension gives way to it. Gives whether its name
+/// is on the disk already.
+bool save_xlsx(const Sheet& sheet, const QString& path, bool replaces, const SaveProgress& progress)
 {
     QFile draft(QFileInfo(path).dir().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".tmp"));
     auto discard = qScopeGuard([&] { draft.remove(); });
@@ -156,10 +158,12 @@ void save_xlsx(const Sheet& sheet, const QString& path, bool replaces, const Sav
         refuse_unwritable(path);
 
     // Only where there is an older file to lose is it worth waiting for the disk.
-    if (!replaces && !QFileInfo::exists(path) && draft.rename(path))
+    if (!replaces && !QFileInfo::exists(path) && draft.rename(path)) {
         discard.dismiss();
-    else
-        replace_file(path, content);
+        return false;
+    }
+    replace_file(path, content);
+    return true;
 }
 
 } // namespace
@@ -170,14 +174,24 @@ WorkbookFolder::WorkbookFolder(const QDir& folder) : folder_(folder.absolutePath
         xls_files_.insert(file.toCaseFolded(), file);
 }
 
+WorkbookFolder::~WorkbookFolder()
+{
+    if (named_)
+        sync_folder(folder_);
+}
+
 QString WorkbookFolder::save(const Sheet& sheet, const QString& name, const SaveProgress& progress)
 {
     const QString file_name = unused_name(clean_file_name(name));
     const QString path = folder_.filePath(file_name);
     const QStringList predecessors = xls_files_.values(file_name.toCaseFolded() + ".xls");
-    save_xlsx(sheet, path + ".xlsx", !predecessors.isEmpty(), progress);
+    // An .xls goes only once the name of its successor is on the disk, so that a power cut leaves one of
+    // them.
+    named_ = !save_xlsx(sheet, path + ".xlsx", !predecessors.isEmpty(), progress) || named_;
     for (const QString& predecessor : predecessors)
         folder_.remove(predecessor);
+    if (!predecessors.isEmpty())
+        sync_folder(folder_);
     if (progress)
         progress(file_written, file_written);
     return path;
