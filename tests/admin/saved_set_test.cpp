@@ -271,6 +271,21 @@ TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
     EXPECT_EQ(Database(saved_container).count(tables::korvelgz), 2);
 }
 
+// The clerk may save into a folder of his own: only the drafts that a save writes are its to remove.
+TEST_F(SavedSet, ASaveLeavesTheClerksOwnFilesInItsFolder)
+{
+    set.mkpath(".");
+    const QStringList own{"工资说明.draft.docx", "备忘.drafts", "草稿.txt"};
+    for (const QString& name : own) {
+        QFile file(set.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write("mine");
+    }
+    EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    EXPECT_THAT(set.entryList(QDir::Files, QDir::Name),
+                testing::UnorderedElementsAre(own[0], own[1], own[2], container_file));
+}
+
 TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)
 {
     // Enough rows that the other program's change reaches the file before it commits.

@@ -3,6 +3,7 @@
 #include "platform/base/system.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -92,7 +93,9 @@ void remove_drafts(const QDir& folder)
 
 bool is_draft(const QString& name)
 {
-    return name.contains(draft_suffix);
+    // Only what a step writes: a clerk's own "notes.draft.txt" in a folder of saved sets is his.
+    static const QRegularExpression written(R"(\.draft(-journal|-wal|-shm)?$)");
+    return name == ready_mark || written.match(name).hasMatch();
 }
 
 Drafts::Drafts(const QDir& folder, QStringList companions)

@@ -16,8 +16,9 @@
 //         ...
 namespace korvel {
 
-/// The one rule for names: a draft, the mark, and what another program keeps beside a draft (a journal of
-/// one being checked) all have `.draft` in their names, and are no part of what the folder holds.
+/// The one rule for names: a draft (a name ending in `.draft`), the mark, and what SQLite keeps beside a
+/// draft that is being checked (`.draft-journal`, `-wal`, `-shm`) are no part of what the folder holds. Any
+/// other name is left alone.
 bool is_draft(const QString& name);
 
 /// What `Drafts::put_in_place` did.
