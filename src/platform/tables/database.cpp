@@ -49,6 +49,19 @@ QList<Index> indexes_of(const SQLite::Database& connection, const QString& table
     return indexes;
 }
 
+std::unique_ptr<SQLite::Database> connect(const QString& file, Database::Open mode)
+{
+    // SQLite would take an empty file for a new database.
+    if (mode != Database::Open::or_create)
+        sql::refuse_no_database(file);
+    try {
+        return std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX,
+                                                  static_cast<int>(Database::busy_wait.count()));
+    } catch (const SQLite::Exception& failure) {
+        sql::fail_to_open(file, failure);
+    }
+}
+
 /// Beyond all that an earlier connection can have counted up to.
 qint64 next_first_revision()
 {
@@ -59,9 +72,7 @@ qint64 next_first_revision()
 } // namespace
 
 Database::Database(const QString& file, Open mode)
-    : connection_(std::make_unique<SQLite::Database>(
-          file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX, static_cast<int>(busy_wait.count()))),
-      first_revision_(next_first_revision())
+    : connection_(connect(file, mode)), first_revision_(next_first_revision())
 {
     execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
     if (mode != Open::read_only)
@@ -72,6 +83,7 @@ Database::~Database() = default;
 
 void Database::attach(const QString& file)
 {
+    sql::refuse_no_database(file);
     const QString schema = QString("attached%1").arg(++attached_);
     try {
         // Attaching reads the file, which is not yet one of the connection's.
@@ -79,8 +91,7 @@ void Database::attach(const QString& file)
         statement.bind(1, file.toStdString());
         statement.exec();
     } catch (const SQLite::Exception& failure) {
-        sql::refuse_file_failure(*connection_, failure, {file});
-        throw;
+        sql::fail(*connection_, failure, {.files = {file}});
     }
     execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
     try {
@@ -108,8 +119,7 @@ void Database::use_rollback_journal(const QString& schema)
         // Without writing, SQLite cannot even read a log.
         if (read_only)
             throw Refusal(sql::read_only_files_message({file}));
-        sql::refuse_file_failure(*connection_, failure, {file});
-        throw;
+        sql::fail(*connection_, failure, {.files = {file}});
     }
     if (mode != "delete" && read_only)
         throw Refusal(sql::read_only_files_message({file}));
@@ -117,11 +127,32 @@ void Database::use_rollback_journal(const QString& schema)
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database)
+Database::Transaction::Transaction(Database& database, Begin begin) : database_(database)
 {
-    if (database_.depth_ == 0)
+    if (database_.depth_ == 0) {
         database_.execute("BEGIN");
+        if (begin == Begin::to_write)
+            database_.lock_main_file();
+    }
     ++database_.depth_;
+}
+
+void Database::lock_main_file()
+{
+    // A step that has read a file asks for the right to write it only at its first write, and SQLite
+    // refuses that at once, without the wait, while another program is writing the file. So a step takes
+    // that right to the main file before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: it
+    // would take it to every file attached, and then each commit would write a journal over all files, even
+    // for a step that changed none. An attached file is waited for where the step writes it before it reads
+    // it. A file that Korvel never wrote a table to has no sequence, and no step to wait for.
+    sqlite3* handle = connection_->getHandle();
+    const int result = connection_->tryExec("DELETE FROM main.sqlite_sequence WHERE 0");
+    const bool no_sequence = result == SQLITE_ERROR && sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE;
+    if (result == SQLITE_OK || no_sequence)
+        return;
+    const SQLite::Exception failure(handle, result);
+    connection_->tryExec("ROLLBACK");
+    sql::fail(*connection_, failure);
 }
 
 Database::Transaction::~Transaction()
@@ -150,14 +181,24 @@ qint64 Database::revision() const
 
 void Database::keep_unchanged(const std::function<void()>& step)
 {
-    transaction([&] {
-        // The first read of each file holds it for reading until the transaction ends.
-        auto schemas =
-            sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
-        while (schemas.executeStep())
-            execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
-        step();
-    });
+    // Only reading, so that a file that cannot be written can be copied.
+    Transaction running(*this, Transaction::Begin::to_read);
+    // The first read of each file holds it for reading until the transaction ends.
+    auto schemas = sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
+    while (schemas.executeStep())
+        execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
+    step();
+    running.commit();
+}
+
+QString Database::file_of(const QString& table) const
+{
+    // Where SQLite finds the name, as every statement of this class does.
+    auto found = sql::prepare(*connection_, "SELECT file.file FROM pragma_table_list(?) AS list JOIN "
+                                            "pragma_database_list AS file ON file.name = list.schema "
+                                            "ORDER BY file.name <> 'temp', file.seq");
+    sql::bind_text(found, 1, table);
+    return found.executeStep() ? sql::text_at(found, 0) : QString::fromStdString(connection_->getFilename());
 }
 
 bool Database::is_intact() const
@@ -406,8 +447,7 @@ void Database::execute(const QString& sql)
     try {
         connection_->exec(sql.toStdString());
     } catch (const SQLite::Exception& failure) {
-        sql::refuse_file_failure(*connection_, failure);
-        throw;
+        sql::fail(*connection_, failure);
     }
 }
 

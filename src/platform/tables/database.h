@@ -38,8 +38,9 @@ struct StoredTable {
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
 /// function is atomic; `transaction` makes several of them one. Failures are thrown. What SQLite refuses
-/// for the data or for another program is a `Refusal`: a write that a constraint or a trigger does not allow,
-/// a file that another program holds beyond the wait, a file that cannot be written.
+/// for a file or the data in it is a `Refusal` that names the file (see `sql::fail`): a file that another
+/// program holds beyond the wait, one that cannot be written, a damaged one, a full disk, a write that a
+/// constraint or a trigger does not allow.
 class Database {
 public:
     enum class Open { existing, or_create, read_only };
@@ -77,6 +78,8 @@ public:
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;
 
+    /// The file that holds the table, as a refusal names it.
+    QString file_of(const QString& table) const;
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
     /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, or a
@@ -163,7 +166,9 @@ public:
 private:
     class Transaction {
     public:
-        explicit Transaction(Database& database);
+        enum class Begin { to_write, to_read };
+
+        explicit Transaction(Database& database, Begin begin = Begin::to_write);
         ~Transaction();
         Q_DISABLE_COPY_MOVE(Transaction)
 
@@ -175,6 +180,7 @@ private:
     };
 
     void execute(const QString& sql);
+    void lock_main_file();
     /// The schema is "main" or an attached one.
     void use_rollback_journal(const QString& schema);
     /// This name, or one with a number after it, that nothing of the file carries yet.

@@ -59,16 +59,7 @@ struct TransparentHash {
 /// table may refuse what it writes.
 void write(sql::Statement& statement, const QString& table)
 {
-    try {
-        statement.exec();
-    } catch (const SQLite::Exception& failure) {
-        if (failure.getErrorCode() != SQLITE_CONSTRAINT)
-            throw;
-        throw Refusal(
-            QString("数据表【%1】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
-                    "本次操作已经取消，数据没有改变。")
-                .arg(table, QString::fromUtf8(failure.what())));
-    }
+    statement.exec(table);
     statement.reset();
 }
 
