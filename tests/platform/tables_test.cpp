@@ -497,16 +497,29 @@ TEST_F(Stored, RefusesAFileThatAnotherProgramKeepsInItsLog)
 TEST_F(Stored, AStepThatReadsBeforeItWritesWaitsForAnotherProgramThatIsWriting)
 {
     database.append("t", table_of({"01|张三|1"}));
+    const QString attached = folder.filePath("b.db");
+    Database(attached, Database::Open::or_create).create_table("other", layout);
     BusyWaits waits;
     Database waiting(folder.filePath("a.db"));
-    HeldFile other(folder.filePath("a.db"), "BEGIN IMMEDIATE; UPDATE t SET 月 = 月;");
-    waits.at_next_wait([&] { other.release(); });
-    waiting.transaction([&] {
-        const Table rows = waiting.load("t");
-        waiting.append("t", rows);
-    });
-    EXPECT_EQ(waits.waits(), 1);
+    waiting.attach(attached);
+    {
+        HeldFile other(folder.filePath("a.db"), "BEGIN IMMEDIATE; UPDATE t SET 月 = 月;");
+        waits.at_next_wait([&] { other.release(); });
+        waiting.transaction([&] {
+            const Table rows = waiting.load("t");
+            waiting.append("t", rows);
+        });
+        EXPECT_EQ(waits.waits(), 1);
+    }
+    {
+        // Appending reads where the rows go before it writes them, in the file attached.
+        HeldFile other(attached, "BEGIN IMMEDIATE; UPDATE other SET 月 = 月;");
+        waits.at_next_wait([&] { other.release(); });
+        waiting.append("other", table_of({"01|李四|2"}));
+        EXPECT_EQ(waits.waits(), 2);
+    }
     EXPECT_THAT(names(), ElementsAre("张三", "张三"));
+    EXPECT_THAT(lines(waiting.load("other"), {"姓名"}), ElementsAre("李四"));
 }
 
 const QString damaged_a = "文件【a.db】已经损坏或缺失，本系统不能使用其中的数据！\n"

@@ -127,27 +127,40 @@ void Database::use_rollback_journal(const QString& schema)
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
-Database::Transaction::Transaction(Database& database, Begin begin) : database_(database)
+Database::Transaction::Transaction(Database& database, Begin begin, const QString& table)
+    : database_(database)
 {
     if (database_.depth_ == 0) {
+        // Found before the transaction, which must not have read the file when it takes it.
+        const QString schema =
+            begin == Begin::to_write && !table.isEmpty() ? database_.schema_of(table) : "main";
         database_.execute("BEGIN");
         if (begin == Begin::to_write)
-            database_.lock_main_file();
+            database_.take_for_writing(schema);
     }
     ++database_.depth_;
 }
 
-void Database::lock_main_file()
+void Database::writing(const QString& table, const std::function<void()>& step)
+{
+    Transaction running(*this, Transaction::Begin::to_write, table);
+    step();
+    running.commit();
+}
+
+void Database::take_for_writing(const QString& schema)
 {
     // A step that has read a file asks for the right to write it only at its first write, and SQLite
     // refuses that at once, without the wait, while another program is writing the file. So a step takes
-    // that right to the main file before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: it
-    // would take it to every file attached, and then each commit would write a journal over all files, even
-    // for a step that changed none. An attached file is waited for where the step writes it before it reads
-    // it. A file that Korvel never wrote a table to has no sequence, and no step to wait for.
+    // that right before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: that takes every
+    // file attached, and then each commit writes a journal over all of them, even for a step that changed
+    // none. Another file that the step writes is waited for where it writes before it reads. A file that
+    // Korvel never wrote a table to has no sequence, and no step of Korvel's to wait for.
     sqlite3* handle = connection_->getHandle();
-    const int result = connection_->tryExec("DELETE FROM main.sqlite_sequence WHERE 0");
-    const bool no_sequence = result == SQLITE_ERROR && sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE;
+    const int result = connection_->tryExec(
+        QString("DELETE FROM %1.sqlite_sequence WHERE 0").arg(quoted(schema)).toStdString());
+    const bool no_sequence =
+        result == SQLITE_ERROR && sqlite3_txn_state(handle, schema.toUtf8()) == SQLITE_TXN_NONE;
     if (result == SQLITE_OK || no_sequence)
         return;
     const SQLite::Exception failure(handle, result);
@@ -191,14 +204,19 @@ void Database::keep_unchanged(const std::function<void()>& step)
     running.commit();
 }
 
-QString Database::file_of(const QString& table) const
+QString Database::schema_of(const QString& table) const
 {
     // Where SQLite finds the name, as every statement of this class does.
-    auto found = sql::prepare(*connection_, "SELECT file.file FROM pragma_table_list(?) AS list JOIN "
+    auto found = sql::prepare(*connection_, "SELECT list.schema FROM pragma_table_list(?) AS list JOIN "
                                             "pragma_database_list AS file ON file.name = list.schema "
                                             "ORDER BY file.name <> 'temp', file.seq");
     sql::bind_text(found, 1, table);
-    return found.executeStep() ? sql::text_at(found, 0) : QString::fromStdString(connection_->getFilename());
+    return found.executeStep() ? sql::text_at(found, 0) : "main";
+}
+
+QString Database::file_of(const QString& table) const
+{
+    return QString::fromUtf8(sqlite3_db_filename(connection_->getHandle(), schema_of(table).toUtf8()));
 }
 
 bool Database::is_intact() const
@@ -231,7 +249,7 @@ void Database::create_table(const QString& table, const Columns& columns, const 
 void Database::ensure_index(const QString& table, const QString& column)
 {
     const QString index = table + "_by_" + column;
-    transaction([&] {
+    writing(table, [&] {
         // Older folders have it on the column alone, which leaves the first row of each text to be searched.
         if (index_columns(index).size() == 1)
             execute("DROP INDEX " + quoted(index));
@@ -243,7 +261,7 @@ void Database::ensure_index(const QString& table, const QString& column)
 void Database::ensure_order_index(const QString& table, const QStringList& columns)
 {
     const QString index = table + "_in_order";
-    transaction([&] {
+    writing(table, [&] {
         if (const QStringList present = index_columns(index);
             !present.isEmpty() && present.sliced(1) != columns)
             execute("DROP INDEX " + quoted(index));
@@ -375,7 +393,7 @@ bool Database::has_column(const QString& table, const QString& column) const
 void Database::add_columns(const QString& table, const Columns& columns)
 {
     QStringList present = names_of(this->columns(table));
-    transaction([&] {
+    writing(table, [&] {
         for (const Column& column : columns) {
             if (contains_column_name(present, column.name))
                 continue;
@@ -409,7 +427,7 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
         if (kept)
             indexes << index.statement;
     }
-    transaction([&] {
+    writing(table, [&] {
         const QString successor = unused_name(table + "_rearranged");
         execute(create_statement(successor, wanted));
         // The identities of deleted rows stay used.

@@ -168,7 +168,8 @@ private:
     public:
         enum class Begin { to_write, to_read };
 
-        explicit Transaction(Database& database, Begin begin = Begin::to_write);
+        /// One that writes takes the right to write the file of the table, or the main one, at once.
+        explicit Transaction(Database& database, Begin begin = Begin::to_write, const QString& table = {});
         ~Transaction();
         Q_DISABLE_COPY_MOVE(Transaction)
 
@@ -180,7 +181,10 @@ private:
     };
 
     void execute(const QString& sql);
-    void lock_main_file();
+    /// A transaction that writes the table, as `transaction` makes one.
+    void writing(const QString& table, const std::function<void()>& step);
+    void take_for_writing(const QString& schema);
+    QString schema_of(const QString& table) const;
     /// The schema is "main" or an attached one.
     void use_rollback_journal(const QString& schema);
     /// This name, or one with a number after it, that nothing of the file carries yet.
