@@ -523,8 +523,8 @@ TEST_F(Stored, AStepThatReadsBeforeItWritesWaitsForAnotherProgramThatIsWriting)
 }
 
 const QString damaged_a = "文件【a.db】已经损坏或缺失，本系统不能使用其中的数据！\n"
-                          "请按说明文件README中“Where the data lies”一节的步骤，换上最近一次保存的数据。"
-                          "本次操作已经取消。";
+                          "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                          "换上最近一次保存的数据。本次操作已经取消。";
 
 /// The message of a refusal that says that the file is damaged, or what else the step did.
 QString damage_of(const std::function<void()>& step)

@@ -531,7 +531,7 @@ QString damaged(const QString& file)
 {
     return "文件【" + file +
            "】已经损坏或缺失，本系统不能使用其中的数据！\n"
-           "请按说明文件README中“Where the data lies”一节的步骤，换上最近一次保存的数据。本次操作已经取消。";
+           "请按说明文件README中“Where the data lies”一节的步骤，\n换上最近一次保存的数据。本次操作已经取消。";
 }
 
 TEST_F(MainWindow, EveryStartNamesADamagedFileAndItsRemedy)

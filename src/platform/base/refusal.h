@@ -32,7 +32,7 @@ class DamagedFile : public Refusal {
 public:
     explicit DamagedFile(const QStringList& files)
         : Refusal(file_names(files) + "已经损坏或缺失，本系统不能使用其中的数据！\n"
-                                      "请按说明文件README中“Where the data lies”一节的步骤，"
+                                      "请按说明文件README中“Where the data lies”一节的步骤，\n"
                                       "换上最近一次保存的数据。本次操作已经取消。")
     {
     }
