@@ -13,9 +13,10 @@ QStringList month_tables()
 
 } // namespace
 
-void delete_months(Database& database, SalaryMonth first, SalaryMonth last)
+void delete_months(Session& session, SalaryMonth first, SalaryMonth last)
 {
-    database.transaction([&] {
+    Database& database = session.database();
+    session.add_or_remove_months([&] {
         for (const QString& table : month_tables())
             database.erase(table, in_months(database, table, first.text(), last.text()));
     });
@@ -24,7 +25,7 @@ void delete_months(Database& database, SalaryMonth first, SalaryMonth last)
 void delete_all_data(Session& session)
 {
     Database& database = session.database();
-    database.transaction([&] {
+    session.add_or_remove_months([&] {
         for (const QString& table : month_tables())
             database.erase(table);
         QStringList superior_columns;

@@ -67,12 +67,12 @@ gzxtsjqli::Choice gzxtsjqli::choice()
         return {"您确定清除系统中" + limit_.text() + "以前的所有资料吗？",
                 "警告：如果您继续执行，该月期以前的资料将全部删除！",
                 limit_.text() + "以前的所有资料清空完毕！",
-                [this] { delete_months(database(), {}, limit_.value()); }};
+                [this] { delete_months(session(), {}, limit_.value()); }};
     }
     const QString range = first_.text() + "－－－－" + last_.text();
     return {"您确定清除系统中" + range + "之间的所有资料吗？",
             "警告：如果您继续执行，该期间的资料将全部删除！", range + "之间的资料清空完毕！",
-            [this] { delete_months(database(), first_.value(), last_.value()); }};
+            [this] { delete_months(session(), first_.value(), last_.value()); }};
 }
 
 void gzxtsjqli::clean_up()

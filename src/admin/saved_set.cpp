@@ -97,6 +97,8 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
             return false;
         step(database);
         return true;
+    } catch (const DamagedFile&) {
+        return false;
     } catch (const Refusal& refusal) {
         throw Refusal(failure + "\n" + refusal.message());
     } catch (const std::exception&) {

@@ -158,7 +158,7 @@ Table store_imported_month(Session& session, Table rows)
         EmployeeKey::of(row).write_to(row);
     }
     Database& database = session.database();
-    database.transaction([&] {
+    session.add_or_remove_months([&] {
         Table staff = database.load(tables::korvelry);
         reconcile(staff, rows);
         database.save(staff);

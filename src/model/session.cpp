@@ -62,6 +62,15 @@ void Session::open_tables()
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
     features = flag_record(database());
+    salary_months_ = stored_months(database(), tables::korvelgz);
+}
+
+void Session::add_or_remove_months(const std::function<void()>& step)
+{
+    salary_months_ = database().transaction([&] {
+        step();
+        return stored_months(database(), tables::korvelgz);
+    });
 }
 
 void Session::delete_bak_files() const

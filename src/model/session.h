@@ -40,6 +40,13 @@ public:
     QStringList month_values(const QString& table, const QString& column) const;
     Columns salary_columns() const;
 
+    /// The salary months that are stored, earliest first, as `stored_months` reads them: read when the tables
+    /// open, and kept by each step that can add or remove one, so that no timer need read the files.
+    const QStringList& salary_months() const { return salary_months_; }
+    /// Runs a step that can add or remove salary months as one transaction, and keeps the months that it
+    /// leaves once it is committed.
+    void add_or_remove_months(const std::function<void()>& step);
+
     QString gz_qjbl1;        ///< the salary month; empty until it is confirmed, then fixed
     bool gz_qjblsds = false; ///< the salary table has the income-tax item
     QString gzdygsxzbl1;     ///< the print format, "001" to "005"
@@ -53,6 +60,7 @@ private:
 
     QDir program_folder_;
     std::optional<Database> database_;
+    QStringList salary_months_;
 };
 
 } // namespace korvel

@@ -51,11 +51,17 @@ constexpr std::array switches{
     Switch{&Features::sfyhskqzl1, "单位地址", "核算考勤工资", true},
 };
 
+/// The settings table has lost a row or a value that only a damage of its file takes away.
+[[noreturn]] void refuse_damaged_settings(const Database& database)
+{
+    throw DamagedFile({database.file_of(tables::dengluma)});
+}
+
 Table load_settings(const Database& database)
 {
     Table settings = database.load(tables::dengluma);
     if (settings.empty())
-        throw std::runtime_error("the settings table has lost its first record");
+        refuse_damaged_settings(database);
     return settings;
 }
 
@@ -111,8 +117,11 @@ void store_unit_record(Database& database, const UnitRecord& unit)
 
 bool password_matches(const Database& database, const QString& entry)
 {
-    return verify_password(entry.trimmed(),
-                           load_settings(database)[unit_row].text(password_column).trimmed());
+    const QString stored = load_settings(database)[unit_row].text(password_column).trimmed();
+    // Else the operator would be told that his password is wrong.
+    if (!is_whole_hash(stored))
+        refuse_damaged_settings(database);
+    return verify_password(entry.trimmed(), stored);
 }
 
 void store_password(Database& database, const QString& password)
@@ -196,6 +205,8 @@ StoredPrintFormats read_print_formats(const QDir& program_folder)
             return {.damaged = true};
         return {.found = true,
                 .marks = formats.load(tables::gzxmgsxz, {}, {col::format::mark}).distinct(col::format::mark)};
+    } catch (const DamagedFile&) {
+        return {.damaged = true};
     } catch (const Refusal&) {
         // A file that another program holds is no damaged one, and must not be replaced.
         throw;

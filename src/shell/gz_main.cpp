@@ -32,7 +32,7 @@ int gz_main(const QDir& program_folder, Dialogs& dialogs)
         return main_window.has_failed() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const Refusal& refusal) {
         // Data that the program cannot use, found before the main window can show it.
-        dialogs.tell({refusal.message(), title::sincere, Icon::stop});
+        dialogs.tell({refusal.message() + start_refused, title::sincere, Icon::stop});
         return EXIT_FAILURE;
     } catch (const std::exception&) {
         cuowuts(dialogs);

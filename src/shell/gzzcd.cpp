@@ -178,7 +178,7 @@ void gzzcd::show_panel(QWidget* panel)
 void gzzcd::confirm_month(SalaryMonth month)
 {
     Session& session = context_.session;
-    prepare_month(session.database(), month, session.features);
+    session.add_or_remove_months([&] { prepare_month(session.database(), month, session.features); });
     session.gz_qjbl1 = month.text();
 
     for (const Entry& pad : korvelzcd())

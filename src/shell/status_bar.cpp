@@ -54,7 +54,7 @@ StatusBar::StatusBar(const Session& session) : session_(session)
         panel(address)->setText("单位地址：" + unit.address);
     if (!unit.operator_name.isEmpty())
         panel(message)->setText("操作人：" + unit.operator_name);
-    const QStringList months = stored_months(session.database(), tables::korvelgz);
+    const QStringList& months = session.salary_months();
     show_month(months.isEmpty() ? "本系统没有任何工资资料！" : "系统工资资料已到【" + months.last() + "】");
 }
 
@@ -81,9 +81,9 @@ QString StatusBar::rotating_message(int second) const
 {
     if (second <= 10)
         return "谢谢您选择并使用本《Korvel》。";
+    // Never from the files: another program may hold them, and the clerk did nothing.
     if (second <= 30)
-        return QString("★工资资料共有%1个月★")
-            .arg(stored_months(session_.database(), tables::korvelgz).size());
+        return QString("★工资资料共有%1个月★").arg(session_.salary_months().size());
     if (second <= 38)
         return "▲请注意保存工资资料▲";
     return QString("●已工作%1时%2分%3秒●")

@@ -111,7 +111,8 @@ ChosenRows chosen_rows(const Session& session, const EmployeeKey& key)
 void add_employee(Session& session, const StaffRecord& record)
 {
     const RowTest his = belongs_to(record.key());
-    session.database().transaction([&] {
+    // His salary row may be the first of the month.
+    session.add_or_remove_months([&] {
         make_room_for_attendance_days(session);
         int serial = 0;
         IfMissing if_missing = IfMissing::skip;
@@ -147,7 +148,8 @@ void modify_employee(Session& session, const ChosenRows& chosen, const StaffReco
 
 void delete_employee(Session& session, const EmployeeKey& key)
 {
-    session.database().transaction([&] {
+    // His salary row may be the last of the month.
+    session.add_or_remove_months([&] {
         for (const QString& table : {tables::korvelry, tables::korvelgz, tables::cpjjgzzk, tables::gsjjgzzk})
             erase_rows(session, table, key);
     });

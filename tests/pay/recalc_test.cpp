@@ -3,6 +3,7 @@
 #include "model/salary_month.h"
 #include "platform/base/refusal.h"
 #include "support/data_fixture.h"
+#include "support/sqlite_tool.h"
 
 namespace korvel {
 namespace {
@@ -37,6 +38,24 @@ TEST_F(Totals, ARowThatAnotherToolCopiedIsTotalledOnItsOwnItems)
     EXPECT_THAT(stored(tables::korvelgz, "姓名|应发工资|扣发小计|实发工资"),
                 ElementsAre("张三|2200.00|120.00|2080.00", "李四|1000.00|0.00|1000.00",
                             "张三|2500.00|120.00|2380.00"));
+}
+
+TEST_F(Totals, AnotherProgramThatIsWritingIsWaitedForUntilItLetsGo)
+{
+    create_items({"岗位工资Y", "公积金K"});
+    add_employees("姓名|员工编号|岗位工资Y|公积金K", {"张三|1|2000|120"});
+    BusyWaits waits;
+    // The connection that waits is opened while they are watched.
+    reopen();
+    HeldFile other(session().data_folder().filePath(container_file),
+                   "BEGIN IMMEDIATE; UPDATE korvelry SET 员工类别 = 员工类别;");
+    waits.at_next_wait([&] { other.release(); });
+
+    recalc_month(session());
+
+    EXPECT_EQ(waits.waits(), 1);
+    EXPECT_THAT(stored(tables::korvelgz, "应发工资|扣发小计|实发工资"),
+                ElementsAre("2000.00|120.00|1880.00"));
 }
 
 TEST_F(Totals, AMonthWithoutTotalColumnsIsLeftAlone)

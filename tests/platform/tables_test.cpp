@@ -4,6 +4,7 @@
 #include "support/sqlite_tool.h"
 #include "support/values.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -491,6 +492,101 @@ TEST_F(Stored, RefusesAFileThatAnotherProgramKeepsInItsLog)
     }
     database.attach(file);
     EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(Stored, AStepThatReadsBeforeItWritesWaitsForAnotherProgramThatIsWriting)
+{
+    database.append("t", table_of({"01|张三|1"}));
+    const QString attached = folder.filePath("b.db");
+    Database(attached, Database::Open::or_create).create_table("other", layout);
+    BusyWaits waits;
+    Database waiting(folder.filePath("a.db"));
+    waiting.attach(attached);
+    {
+        HeldFile other(folder.filePath("a.db"), "BEGIN IMMEDIATE; UPDATE t SET 月 = 月;");
+        waits.at_next_wait([&] { other.release(); });
+        waiting.transaction([&] {
+            const Table rows = waiting.load("t");
+            waiting.append("t", rows);
+        });
+        EXPECT_EQ(waits.waits(), 1);
+    }
+    {
+        // Appending reads where the rows go before it writes them, in the file attached.
+        HeldFile other(attached, "BEGIN IMMEDIATE; UPDATE other SET 月 = 月;");
+        waits.at_next_wait([&] { other.release(); });
+        waiting.append("other", table_of({"01|李四|2"}));
+        EXPECT_EQ(waits.waits(), 2);
+    }
+    EXPECT_THAT(names(), ElementsAre("张三", "张三"));
+    EXPECT_THAT(lines(waiting.load("other"), {"姓名"}), ElementsAre("李四"));
+}
+
+const QString damaged_a = "文件【a.db】已经损坏或缺失，本系统不能使用其中的数据！\n"
+                          "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                          "换上最近一次保存的数据。本次操作已经取消。";
+
+/// The message of a refusal that says that the file is damaged, or what else the step did.
+QString damage_of(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const DamagedFile& damaged) {
+        return damaged.message();
+    } catch (const Refusal& refusal) {
+        return "another refusal: " + refusal.message();
+    } catch (const std::exception& failure) {
+        return QString("a fault: ") + failure.what();
+    }
+    return "no refusal";
+}
+
+TEST_F(Stored, NamesAFileThatIsNoDatabaseAsDamaged)
+{
+    const QString file = folder.filePath("b.db");
+    const QString damaged_b = QString(damaged_a).replace("a.db", "b.db");
+    const std::pair<const char*, std::function<void()>> files[] = {
+        {"missing", [] {}},
+        {"empty", [&] { QFile(file).open(QFile::WriteOnly); }},
+        {"a text",
+         [&] {
+             QFile text(file);
+             EXPECT_TRUE(text.open(QFile::WriteOnly) && text.write("姓名,金额\n张三,1\n") > 0);
+         }},
+        {"a folder", [&] { QDir(folder.path()).mkdir("b.db"); }},
+    };
+    for (const auto& [kind, make] : files) {
+        make();
+        EXPECT_EQ(damage_of([&] { Database{file}; }), damaged_b) << kind;
+        EXPECT_EQ(damage_of([&] { database.attach(file); }), damaged_b) << kind;
+        QFile::remove(file);
+        QDir(folder.path()).rmdir("b.db");
+    }
+    EXPECT_EQ(names(), QStringList());
+}
+
+TEST_F(Stored, NamesTheDamagedFileOfThoseThatAStepReads)
+{
+    Table rows = table_of({});
+    for (int row = 0; row < 200; ++row)
+        append_lines(rows, "月|姓名|金额Y", {QString("01|张%1|1").arg(row)});
+    database.append("t", rows);
+    const QString other = folder.filePath("b.db");
+    Database(other, Database::Open::or_create).create_table("other", layout);
+
+    // 64 bytes over the start of the table's first page.
+    const qint64 page = sqlite("SELECT page_size FROM pragma_page_size").toLongLong();
+    const qint64 root = sqlite("SELECT rootpage FROM sqlite_master WHERE name = 't'").toLongLong();
+    QFile file(folder.filePath("a.db"));
+    ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek((root - 1) * page));
+    file.write(QByteArray(64, '\xff'));
+    file.close();
+
+    Database reading(folder.filePath("a.db"));
+    reading.attach(other);
+    EXPECT_EQ(damage_of([&] { reading.load("t"); }), damaged_a);
+    EXPECT_EQ(damage_of([&] { reading.append("t", table_of({"02|李四|1"})); }), damaged_a);
+    EXPECT_NO_THROW(reading.load("other"));
 }
 
 /// Keeps a file from being changed, by root too, while it lives.

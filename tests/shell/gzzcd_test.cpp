@@ -1,6 +1,10 @@
+#include "admin/clean_up.h"
+#include "admin/saved_set.h"
+#include "items/salary_import.h"
 #include "platform/base/refusal.h"
 #include "shell/commands.h"
 #include "shell/gz_main.h"
+#include "staff/staff_records.h"
 #include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
@@ -247,7 +251,8 @@ TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythin
                     ElementsAre(Message{
                         "数据表【korvelgz】中的列名【" + name +
                             "】不是本系统能够使用的名称，不能使用这些数据！\n"
-                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。",
+                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。" +
+                            start_refused,
                         title::sincere, Icon::stop}));
         EXPECT_EQ(contents(), before);
         sqlite3("ALTER TABLE korvelgz DROP COLUMN " + column);
@@ -316,7 +321,8 @@ TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWrit
         const QByteArray before = contents();
         ASSERT_THROW(Session{program_folder()}, Refusal) << damage.toStdString();
         EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-        EXPECT_THAT(dialogs.take(), ElementsAre(Message{refused, title::sincere, Icon::stop}));
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{refused + start_refused, title::sincere, Icon::stop}));
         EXPECT_TRUE(contents() == before) << damage.toStdString();
         sqlite3(repair, file);
     }
@@ -459,15 +465,16 @@ TEST_F(MainWindow, TheStartAndTheLoginRefuseAFileThatAnotherProgramHolds)
     for (const QString& file : {container, settings}) {
         HeldFile other(file);
         EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-        EXPECT_THAT(dialogs.take(),
-                    ElementsAre(Message{held(QFileInfo(file).fileName()), title::sincere, Icon::stop}));
+        EXPECT_THAT(dialogs.take(), ElementsAre(Message{held(QFileInfo(file).fileName()) + start_refused,
+                                                        title::sincere, Icon::stop}));
     }
     // Another program keeps it in its log.
     run_sqlite3(container, "PRAGMA journal_mode = WAL");
     {
         HeldFile other(container, "SELECT count(*) FROM korvelgz;");
         EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-        EXPECT_THAT(dialogs.take(), ElementsAre(Message{held(container_file), title::sincere, Icon::stop}));
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{held(container_file) + start_refused, title::sincere, Icon::stop}));
     }
 
     const Driver main = launch();
@@ -549,6 +556,115 @@ TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnything
         EXPECT_TRUE(database().any(table, in_month("2014年11月"))) << table.toStdString();
     EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名", "奖金Y"}),
                 ElementsAre("张三|200.00", "李四|200.00"));
+}
+
+/// What the start and the steps say of a damaged file.
+QString damaged(const QString& file)
+{
+    return "文件【" + file +
+           "】已经损坏或缺失，本系统不能使用其中的数据！\n"
+           "请按说明文件README中“Where the data lies”一节的步骤，\n换上最近一次保存的数据。本次操作已经取消。";
+}
+
+TEST_F(MainWindow, EveryStartNamesADamagedFileAndItsRemedy)
+{
+    const QDir data = session().data_folder();
+    const QString container = data.filePath(container_file);
+    const QString settings = data.filePath(settings_file);
+    const QByteArray container_bytes = bytes_of(container);
+    const QByteArray settings_bytes = bytes_of(settings);
+    const auto text = [](const QString& file) {
+        QFile written(file);
+        EXPECT_TRUE(written.open(QFile::WriteOnly) && written.write("姓名,实发工资\n张三,1000\n") > 0);
+    };
+    const struct {
+        const char* damage;
+        QString file;
+        std::function<void()> make;
+    } damages[] = {
+        {"an empty container", container_file, [&] { QFile::resize(container, 0); }},
+        {"a text for the container", container_file, [&] { text(container); }},
+        {"a folder for the container", container_file,
+         [&] { EXPECT_TRUE(QFile::remove(container) && data.mkdir(container_file)); }},
+        {"empty settings", settings_file, [&] { QFile::resize(settings, 0); }},
+        {"settings without their rows", settings_file, [&] { sqlite3("DELETE FROM dengluma", settings); }},
+        // Else 592 would be refused as a wrong password.
+        {"a password's hash cut short", settings_file,
+         [&] { sqlite3("UPDATE dengluma SET 密码 = substr(密码, 1, 40) WHERE _id = 1", settings); }},
+    };
+    for (const auto& [damage, file, make] : damages) {
+        make();
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE) << damage;
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{damaged(file) + start_refused, title::sincere, Icon::stop}))
+            << damage;
+        data.rmdir(container_file);
+        for (const auto& [path, bytes] :
+             {std::pair{container, container_bytes}, {settings, settings_bytes}}) {
+            QFile whole(path);
+            EXPECT_TRUE(whole.open(QFile::WriteOnly) && whole.write(bytes) == bytes.size());
+        }
+    }
+    EXPECT_NO_THROW(Session{program_folder()});
+}
+
+TEST_F(MainWindow, ADamagedTableRefusesTheMonthAsADamagedFileAndTheProgramGoesOn)
+{
+    create_items({col::bonus});
+    QStringList rows;
+    for (int row = 1; row <= 50; ++row)
+        rows << QString("张%1|%1|100").arg(row);
+    add_employees("姓名|员工编号|奖金Y", rows);
+    // 64 bytes over the start of the salary table's first page.
+    const qint64 page = sqlite3("PRAGMA page_size").toLongLong();
+    const qint64 root = sqlite3("SELECT rootpage FROM sqlite_master WHERE name = 'korvelgz'").toLongLong();
+    QFile file(session().data_folder().filePath(container_file));
+    ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek((root - 1) * page));
+    file.write(QByteArray(64, '\xff'));
+    file.close();
+    reopen();
+
+    const Driver main = start({2014, 11});
+    EXPECT_THAT(dialogs.take_texts(), ElementsAre(damaged(container_file)));
+    EXPECT_TRUE(main.find("Container_rqxz").isVisible());
+    EXPECT_TRUE(program().isVisible());
+}
+
+TEST_F(MainWindow, TheStatusBarCountsTheMonthsThatTheStepsLeaveAndNeverReadsTheFiles)
+{
+    add_employees("工资日期|姓名|员工编号", {"2014年09月|张三|1"});
+    save_data(session(), output_folder(), [](int, int) {});
+    const Driver main = start();
+    program().findChild<QTimer*>("Timer1")->stop();
+    const auto months = [&] {
+        tick_at({14, 5, 20});
+        return main.text("Panel6");
+    };
+    EXPECT_EQ(months(), "★工资资料共有2个月★");
+    {
+        HeldFile other(session().data_folder().filePath(container_file));
+        for (int second = 0; second < 60; ++second)
+            tick_at({14, 5, second});
+        EXPECT_EQ(months(), "★工资资料共有2个月★");
+        EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    }
+
+    // His row was the only one of the month.
+    delete_employee(session(), EmployeeKey::typed("张三", "1"));
+    EXPECT_EQ(months(), "★工资资料共有1个月★");
+    add_employee(session(), {.values = {{col::name, QString("李四")}, {col::number, QString("2")}}});
+    EXPECT_EQ(months(), "★工资资料共有2个月★");
+    const Table imported = session().salary_rows();
+    delete_months(session(), {2014, 9}, {2014, 9});
+    EXPECT_EQ(months(), "★工资资料共有1个月★");
+    delete_all_data(session());
+    EXPECT_EQ(months(), "★工资资料共有0个月★");
+    store_imported_month(session(), imported);
+    EXPECT_EQ(months(), "★工资资料共有1个月★");
+    restore_data(session(), output_folder(), [](int, int) {});
+    EXPECT_EQ(months(), "★工资资料共有1个月★");
+    EXPECT_THAT(session().salary_months(), ElementsAre("2014年09月"));
+    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
 }
 
 } // namespace

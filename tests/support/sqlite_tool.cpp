@@ -3,6 +3,9 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <utility>
 
 namespace korvel {
 
@@ -36,6 +39,46 @@ void HeldFile::release()
         return;
     tool_.closeWriteChannel();
     EXPECT_TRUE(tool_.waitForFinished(-1));
+}
+
+} // namespace korvel
+
+namespace korvel {
+namespace {
+
+sqlite3_vfs* usual_system = nullptr;
+sqlite3_vfs waiting_system;
+BusyWaits* present = nullptr;
+
+} // namespace
+
+BusyWaits::BusyWaits()
+{
+    EXPECT_EQ(present, nullptr);
+    present = this;
+    usual_system = sqlite3_vfs_find(nullptr);
+    // The usual one in all else, so that the files are shared with other connections as ever.
+    waiting_system = *usual_system;
+    waiting_system.zName = "korvel-busy-waits";
+    waiting_system.xSleep = &BusyWaits::sleep;
+    sqlite3_vfs_register(&waiting_system, 1);
+}
+
+BusyWaits::~BusyWaits()
+{
+    sqlite3_vfs_unregister(&waiting_system);
+    present = nullptr;
+}
+
+int BusyWaits::sleep(sqlite3_vfs*, int microseconds)
+{
+    // A connection may outlive the test's object.
+    if (present) {
+        ++present->waits_;
+        if (const std::function<void()> step = std::exchange(present->next_, {}))
+            step();
+    }
+    return usual_system->xSleep(usual_system, microseconds);
 }
 
 } // namespace korvel

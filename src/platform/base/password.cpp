@@ -1,5 +1,7 @@
 #include "platform/base/password.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 #include <array>
@@ -27,6 +29,16 @@ QString hash_password(const QString& password)
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromUtf8(hash.data());
+}
+
+bool is_whole_hash(const QString& stored)
+{
+    if (!stored.startsWith(crypto_pwhash_STRPREFIX))
+        return true;
+    // As `hash_password` writes it: the parameters, then 16 bytes of salt and 32 of hash in Base64.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        R"(\$argon2id\$v=[0-9]+\$m=[0-9]+,t=[0-9]+,p=[0-9]+\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})"));
+    return form.match(stored).hasMatch();
 }
 
 bool verify_password(const QString& password, const QString& stored)

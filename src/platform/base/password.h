@@ -12,5 +12,7 @@ QString hash_password(const QString& password);
 
 /// `stored` is a hash, or the plain password of older data.
 bool verify_password(const QString& password, const QString& stored);
+/// False for a hash that is not whole, as one that was cut short, which no password matches.
+bool is_whole_hash(const QString& stored);
 
 } // namespace korvel

@@ -49,6 +49,19 @@ QList<Index> indexes_of(const SQLite::Database& connection, const QString& table
     return indexes;
 }
 
+std::unique_ptr<SQLite::Database> connect(const QString& file, Database::Open mode)
+{
+    // SQLite would take an empty file for a new database.
+    if (mode != Database::Open::or_create)
+        sql::refuse_no_database(file);
+    try {
+        return std::make_unique<SQLite::Database>(file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX,
+                                                  static_cast<int>(Database::busy_wait.count()));
+    } catch (const SQLite::Exception& failure) {
+        sql::fail_to_open(file, failure);
+    }
+}
+
 /// Beyond all that an earlier connection can have counted up to.
 qint64 next_first_revision()
 {
@@ -59,9 +72,9 @@ qint64 next_first_revision()
 } // namespace
 
 Database::Database(const QString& file, Open mode)
-    : connection_(std::make_unique<SQLite::Database>(
-          file.toStdString(), open_flags(mode) | SQLite::OPEN_NOMUTEX, static_cast<int>(busy_wait.count()))),
-      first_revision_(next_first_revision()), as_found_(mode == Open::as_found)
+    : connection_(connect(file, mode)),
+      first_revision_(next_first_revision()),
+      as_found_(mode == Open::as_found)
 {
     execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
     if (mode != Open::read_only && !as_found_)
@@ -72,6 +85,7 @@ Database::~Database() = default;
 
 void Database::attach(const QString& file)
 {
+    sql::refuse_no_database(file);
     const QString schema = QString("attached%1").arg(++attached_);
     try {
         // Attaching reads the file, which is not yet one of the connection's.
@@ -79,8 +93,7 @@ void Database::attach(const QString& file)
         statement.bind(1, file.toStdString());
         statement.exec();
     } catch (const SQLite::Exception& failure) {
-        sql::refuse_file_failure(*connection_, failure, {file});
-        throw;
+        sql::fail(*connection_, failure, {.files = {file}});
     }
     execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
     if (as_found_)
@@ -120,8 +133,7 @@ void Database::use_rollback_journal(const QString& schema)
         // Without writing, SQLite cannot even read a log.
         if (read_only)
             throw Refusal(sql::read_only_files_message({file}));
-        sql::refuse_file_failure(*connection_, failure, {file});
-        throw;
+        sql::fail(*connection_, failure, {.files = {file}});
     }
     if (mode != "delete" && read_only)
         throw Refusal(sql::read_only_files_message({file}));
@@ -129,11 +141,45 @@ void Database::use_rollback_journal(const QString& schema)
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database)
+Database::Transaction::Transaction(Database& database, Begin begin, const QString& table)
+    : database_(database)
 {
-    if (database_.depth_ == 0)
+    if (database_.depth_ == 0) {
+        // Found before the transaction, which must not have read the file when it takes it.
+        const QString schema =
+            begin == Begin::to_write && !table.isEmpty() ? database_.schema_of(table) : "main";
         database_.execute("BEGIN");
+        if (begin == Begin::to_write)
+            database_.take_for_writing(schema);
+    }
     ++database_.depth_;
+}
+
+void Database::writing(const QString& table, const std::function<void()>& step)
+{
+    Transaction running(*this, Transaction::Begin::to_write, table);
+    step();
+    running.commit();
+}
+
+void Database::take_for_writing(const QString& schema)
+{
+    // A step that has read a file asks for the right to write it only at its first write, and SQLite
+    // refuses that at once, without the wait, while another program is writing the file. So a step takes
+    // that right before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: that takes every
+    // file attached, and then each commit writes a journal over all of them, even for a step that changed
+    // none. Another file that the step writes is waited for where it writes before it reads. A file that
+    // Korvel never wrote a table to has no sequence, and no step of Korvel's to wait for.
+    sqlite3* handle = connection_->getHandle();
+    const int result = connection_->tryExec(
+        QString("DELETE FROM %1.sqlite_sequence WHERE 0").arg(quoted(schema)).toStdString());
+    const bool no_sequence =
+        result == SQLITE_ERROR && sqlite3_txn_state(handle, schema.toUtf8()) == SQLITE_TXN_NONE;
+    if (result == SQLITE_OK || no_sequence)
+        return;
+    const SQLite::Exception failure(handle, result);
+    connection_->tryExec("ROLLBACK");
+    sql::fail(*connection_, failure);
 }
 
 Database::Transaction::~Transaction()
@@ -162,14 +208,29 @@ qint64 Database::revision() const
 
 void Database::keep_unchanged(const std::function<void()>& step)
 {
-    transaction([&] {
-        // The first read of each file holds it for reading until the transaction ends.
-        auto schemas =
-            sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
-        while (schemas.executeStep())
-            execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
-        step();
-    });
+    // Only reading, so that a file that cannot be written can be copied.
+    Transaction running(*this, Transaction::Begin::to_read);
+    // The first read of each file holds it for reading until the transaction ends.
+    auto schemas = sql::prepare(*connection_, "SELECT name FROM pragma_database_list WHERE name <> 'temp'");
+    while (schemas.executeStep())
+        execute(QString("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(sql::text_at(schemas, 0)));
+    step();
+    running.commit();
+}
+
+QString Database::schema_of(const QString& table) const
+{
+    // Where SQLite finds the name, as every statement of this class does.
+    auto found = sql::prepare(*connection_, "SELECT list.schema FROM pragma_table_list(?) AS list JOIN "
+                                            "pragma_database_list AS file ON file.name = list.schema "
+                                            "ORDER BY file.name <> 'temp', file.seq");
+    sql::bind_text(found, 1, table);
+    return found.executeStep() ? sql::text_at(found, 0) : "main";
+}
+
+QString Database::file_of(const QString& table) const
+{
+    return QString::fromUtf8(sqlite3_db_filename(connection_->getHandle(), schema_of(table).toUtf8()));
 }
 
 bool Database::copy_to(const QString& file) const
@@ -184,6 +245,9 @@ bool Database::copy_to(const QString& file) const
         // The copy takes the journal mode of the file with its pages.
         copy.use_rollback_journal("main");
         return true;
+    } catch (const Refusal&) {
+        // What stands in the way is the copy's, not the file's: it is a copy that cannot be written.
+        return false;
     } catch (const SQLite::Exception&) {
         return false;
     }
@@ -219,7 +283,7 @@ void Database::create_table(const QString& table, const Columns& columns, const 
 void Database::ensure_index(const QString& table, const QString& column)
 {
     const QString index = table + "_by_" + column;
-    transaction([&] {
+    writing(table, [&] {
         // Older folders have it on the column alone, which leaves the first row of each text to be searched.
         if (index_columns(index).size() == 1)
             execute("DROP INDEX " + quoted(index));
@@ -231,7 +295,7 @@ void Database::ensure_index(const QString& table, const QString& column)
 void Database::ensure_order_index(const QString& table, const QStringList& columns)
 {
     const QString index = table + "_in_order";
-    transaction([&] {
+    writing(table, [&] {
         if (const QStringList present = index_columns(index);
             !present.isEmpty() && present.sliced(1) != columns)
             execute("DROP INDEX " + quoted(index));
@@ -363,7 +427,7 @@ bool Database::has_column(const QString& table, const QString& column) const
 void Database::add_columns(const QString& table, const Columns& columns)
 {
     QStringList present = names_of(this->columns(table));
-    transaction([&] {
+    writing(table, [&] {
         for (const Column& column : columns) {
             if (contains_column_name(present, column.name))
                 continue;
@@ -397,7 +461,7 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
         if (kept)
             indexes << index.statement;
     }
-    transaction([&] {
+    writing(table, [&] {
         const QString successor = unused_name(table + "_rearranged");
         execute(create_statement(successor, wanted));
         // The identities of deleted rows stay used.
@@ -435,8 +499,7 @@ void Database::execute(const QString& sql)
     try {
         connection_->exec(sql.toStdString());
     } catch (const SQLite::Exception& failure) {
-        sql::refuse_file_failure(*connection_, failure);
-        throw;
+        sql::fail(*connection_, failure);
     }
 }
 

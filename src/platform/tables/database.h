@@ -38,8 +38,9 @@ struct StoredTable {
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
 /// function is atomic; `transaction` makes several of them one. Failures are thrown. What SQLite refuses
-/// for the data or for another program is a `Refusal`: a write that a constraint or a trigger does not allow,
-/// a file that another program holds beyond the wait, a file that cannot be written.
+/// for a file or the data in it is a `Refusal` that names the file (see `sql::fail`): a file that another
+/// program holds beyond the wait, one that cannot be written, a damaged one, a full disk, a write that a
+/// constraint or a trigger does not allow.
 class Database {
 public:
     /// `as_found` opens an existing file in the journal mode in which another tool may have left it, so that
@@ -87,6 +88,8 @@ public:
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
     qint64 revision() const;
 
+    /// The file that holds the table, as a refusal names it.
+    QString file_of(const QString& table) const;
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
     /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, or a
@@ -173,7 +176,10 @@ public:
 private:
     class Transaction {
     public:
-        explicit Transaction(Database& database);
+        enum class Begin { to_write, to_read };
+
+        /// One that writes takes the right to write the file of the table, or the main one, at once.
+        explicit Transaction(Database& database, Begin begin = Begin::to_write, const QString& table = {});
         ~Transaction();
         Q_DISABLE_COPY_MOVE(Transaction)
 
@@ -185,6 +191,10 @@ private:
     };
 
     void execute(const QString& sql);
+    /// A transaction that writes the table, as `transaction` makes one.
+    void writing(const QString& table, const std::function<void()>& step);
+    void take_for_writing(const QString& schema);
+    QString schema_of(const QString& table) const;
     /// The schema is "main" or an attached one.
     void use_rollback_journal(const QString& schema);
     /// This name, or one with a number after it, that nothing of the file carries yet.

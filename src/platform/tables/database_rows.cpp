@@ -59,16 +59,7 @@ struct TransparentHash {
 /// table may refuse what it writes.
 void write(sql::Statement& statement, const QString& table)
 {
-    try {
-        statement.exec();
-    } catch (const SQLite::Exception& failure) {
-        if (failure.getErrorCode() != SQLITE_CONSTRAINT)
-            throw;
-        throw Refusal(
-            QString("数据表【%1】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
-                    "本次操作已经取消，数据没有改变。")
-                .arg(table, QString::fromUtf8(failure.what())));
-    }
+    statement.exec(table);
     statement.reset();
 }
 
@@ -317,7 +308,7 @@ QStringList Database::indexed_values(const QString& table, const QString& column
 
 void Database::save(Table& rows)
 {
-    transaction([&] {
+    writing(rows.stored_name_, [&] {
         delete_removed(rows);
         update_changed(rows);
         insert_new(rows);
@@ -370,7 +361,7 @@ bool Database::copy_to_front(const QString& table, const Filter& filter, const T
     statement.bind(first_value - 1, std::int64_t{shift});
     for (int value = 0; value < changes.column_count(); ++value)
         bind_cell(statement, first_value + value, changes.cells_.at(value), 0);
-    transaction([&] { write(statement, table); });
+    writing(table, [&] { write(statement, table); });
     return true;
 }
 
@@ -387,7 +378,7 @@ void Database::erase(const QString& table, const Filter& filter)
 {
     auto statement = sql::prepare(*connection_, "DELETE FROM " + quoted(table), columns(table), filter);
     // A trigger's RAISE(FAIL) would keep the rows deleted before it.
-    transaction([&] { write(statement, table); });
+    writing(table, [&] { write(statement, table); });
 }
 
 void Database::set_text(const QString& table, const Filter& filter, const QString& column,
@@ -402,7 +393,7 @@ void Database::set_text(const QString& table, const Filter& filter, const QStrin
                      QString("UPDATE %1 SET %2 = ?%3").arg(quoted(table), quoted(target.name)).arg(parameter),
                      stored, filter);
     sql::bind_text(statement, parameter, target.fitted(text));
-    transaction([&] { write(statement, table); });
+    writing(table, [&] { write(statement, table); });
 }
 
 void Database::save_order(Table& rows)
@@ -426,7 +417,7 @@ void Database::sort_descending(const QString& table, const QString& column)
                                                .arg(quoted(table), quoted(column)));
     // From the group that must stand last to the one that must stand first: a group that does not lie wholly
     // in front of those before it is moved there. Usually that is only the newest.
-    transaction([&] {
+    writing(table, [&] {
         qint64 front = next_position(table);
         for (const QString& value : QStringList{""} + indexed_values(table, column)) {
             sql::bind_text(span, 1, value);
@@ -522,7 +513,7 @@ void Database::place(Table& rows, const std::function<qint64(int)>& position_of)
 {
     auto statement =
         sql::prepare(*connection_, "UPDATE " + quoted(rows.stored_name_) + " SET _pos = ? WHERE _id = ?");
-    transaction([&] {
+    writing(rows.stored_name_, [&] {
         for (int row = 0; row < rows.size(); ++row) {
             Table::RowState& state = rows.states_[row];
             const qint64 position = position_of(row);

@@ -2,6 +2,7 @@
 
 #include "platform/base/refusal.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,18 +62,27 @@ QStringList all_files(const SQLite::Database& connection)
 }
 
 /// Those that another program holds. Where this connection writes, its own lock hides another's, and a
-/// commit waits there for another program's readers: those files are named when no other is found.
+/// commit waits there for another program's readers: those files are named when no other is found. A
+/// transaction writes every file from its start, but only a file that it has changed has a journal, and
+/// waits for readers at the commit.
 QStringList held_files(const SQLite::Database& connection)
 {
+    const auto file_of = [&](const char* schema) {
+        return QString::fromUtf8(sqlite3_db_filename(connection.getHandle(), schema));
+    };
     const auto writing = [&](const char* schema) {
         return sqlite3_txn_state(connection.getHandle(), schema) == SQLITE_TXN_WRITE;
     };
     const QStringList held = files_where(connection, [&](const char* schema) {
-        return !writing(schema) &&
-               is_held_elsewhere(QString::fromUtf8(sqlite3_db_filename(connection.getHandle(), schema)));
+        return !writing(schema) && is_held_elsewhere(file_of(schema));
     });
     if (!held.isEmpty())
         return held;
+    const QStringList changed = files_where(connection, [&](const char* schema) {
+        return writing(schema) && QFile::exists(file_of(schema) + "-journal");
+    });
+    if (!changed.isEmpty())
+        return changed;
     const QStringList written = files_where(connection, writing);
     return written.isEmpty() ? all_files(connection) : written;
 }
@@ -85,12 +95,30 @@ QStringList read_only_files(const SQLite::Database& connection)
     return files.isEmpty() ? all_files(connection) : files;
 }
 
-QString file_names(const QStringList& files)
+/// Those that fail SQLite's quick check, or else all. It reads each file whole, which only a failure pays.
+QStringList damaged_files(const SQLite::Database& connection)
 {
-    QStringList names;
-    for (const QString& file : files)
-        names << u'【' + QFileInfo(file).fileName() + u'】';
-    return "文件" + names.join(u'、');
+    const QStringList files = files_where(connection, [&](const char* schema) {
+        const QByteArray check = QByteArray("PRAGMA \"") + schema + "\".quick_check(1)";
+        sqlite3_stmt* statement = nullptr;
+        const bool intact =
+            sqlite3_prepare_v2(connection.getHandle(), check.constData(), -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW &&
+            QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+        sqlite3_finalize(statement);
+        return !intact;
+    });
+    return files.isEmpty() ? all_files(connection) : files;
+}
+
+/// Those that the connection is writing, or else all.
+QStringList written_files(const SQLite::Database& connection)
+{
+    const QStringList files = files_where(connection, [&](const char* schema) {
+        return sqlite3_txn_state(connection.getHandle(), schema) == SQLITE_TXN_WRITE;
+    });
+    return files.isEmpty() ? all_files(connection) : files;
 }
 
 /// The refusal of a file, or of several, that another program is using.
@@ -100,12 +128,53 @@ QString held_files_message(const QStringList& files)
                                "请关闭使用它的程序后再操作。本次操作已经取消，数据没有改变。";
 }
 
-/// Throws what SQLite reports, or the refusal of a file that it failed for.
-[[noreturn]] void fail(const SQLite::Database& connection, int result)
+/// A path that no database can be in: nothing, a folder, or an empty file, which SQLite would take for a new
+/// database.
+bool is_no_database(const QString& file)
 {
-    const SQLite::Exception failure(connection.getHandle(), result);
-    refuse_file_failure(connection, failure);
-    throw failure;
+    const QFileInfo found(file);
+    return !found.isFile() || found.size() == 0;
+}
+
+/// Judges a failure of the connection, or, when there is none, of opening the files.
+[[noreturn]] void judge(const SQLite::Database* connection, const SQLite::Exception& failure,
+                        const FailedAt& at)
+{
+    const auto files = [&](QStringList (*found)(const SQLite::Database&)) {
+        return at.files.isEmpty() && connection ? found(*connection) : at.files;
+    };
+    switch (failure.getErrorCode() & 0xff) {
+    case SQLITE_BUSY:
+        throw Refusal(held_files_message(files(held_files)));
+    case SQLITE_READONLY:
+        throw Refusal(read_only_files_message(files(read_only_files)));
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw DamagedFile(files(damaged_files));
+    case SQLITE_CANTOPEN:
+        if (const QStringList opened = files(all_files); std::ranges::all_of(opened, is_no_database))
+            throw DamagedFile(opened);
+        [[fallthrough]];
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        throw Refusal(QString("%1读写失败（%2），本系统不能使用其中的数据。\n"
+                              "请检查该文件和它所在的磁盘后再操作。本次操作已经取消。")
+                          .arg(file_names(files(all_files)), QString::fromUtf8(failure.what())));
+    case SQLITE_FULL:
+        throw Refusal(file_names(files(written_files)) +
+                      "所在的磁盘已满，本系统不能写入。\n"
+                      "请腾出磁盘空间后再操作。本次操作已经取消，数据没有改变。");
+    case SQLITE_CONSTRAINT:
+        throw Refusal(
+            QString("%1拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
+                    "本次操作已经取消，数据没有改变。")
+                .arg(at.table.isEmpty() ? file_names(files(written_files)) : "数据表【" + at.table + "】",
+                     QString::fromUtf8(failure.what())));
+    default:
+        throw failure;
+    }
 }
 
 /// Preparing reads the layout of the files anew when another program has changed it.
@@ -117,7 +186,7 @@ std::shared_ptr<sqlite3_stmt> prepared(const SQLite::Database& connection, const
                                           static_cast<int>(text.size()), &statement, nullptr);
     std::shared_ptr<sqlite3_stmt> owned(statement, sqlite3_finalize);
     if (result != SQLITE_OK)
-        fail(connection, result);
+        fail(connection, {connection.getHandle(), result});
     return owned;
 }
 
@@ -156,19 +225,24 @@ void Statement::bind(int parameter, const std::string& text)
 
 bool Statement::executeStep()
 {
+    return step({});
+}
+
+bool Statement::step(const QString& table)
+{
     if (done_)
         throw SQLite::Exception("the statement must be reset before it runs again", SQLITE_MISUSE);
     const int result = sqlite3_step(handle());
     has_row_ = result == SQLITE_ROW;
     done_ = result == SQLITE_DONE;
     if (!has_row_ && !done_)
-        fail(*connection_, result);
+        fail(*connection_, {connection_->getHandle(), result}, {.table = table});
     return has_row_;
 }
 
-int Statement::exec()
+int Statement::exec(const QString& table)
 {
-    if (executeStep())
+    if (step(table))
         throw SQLite::Exception("a statement that writes returned a row", SQLITE_MISUSE);
     return sqlite3_changes(connection_->getHandle());
 }
@@ -194,13 +268,20 @@ bool Statement::isColumnNull(int column) const
     return getColumn(column).isNull();
 }
 
-void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
-                         const QStringList& files)
+void fail(const SQLite::Database& connection, const SQLite::Exception& failure, const FailedAt& at)
 {
-    if (failure.getErrorCode() == SQLITE_BUSY)
-        throw Refusal(held_files_message(files.isEmpty() ? held_files(connection) : files));
-    if (failure.getErrorCode() == SQLITE_READONLY)
-        throw Refusal(read_only_files_message(files.isEmpty() ? read_only_files(connection) : files));
+    judge(&connection, failure, at);
+}
+
+void fail_to_open(const QString& file, const SQLite::Exception& failure)
+{
+    judge(nullptr, failure, {.files = {file}});
+}
+
+void refuse_no_database(const QString& file)
+{
+    if (is_no_database(file))
+        throw DamagedFile({file});
 }
 
 QString read_only_files_message(const QStringList& files)

@@ -24,9 +24,25 @@ QString type_of(const Column& column);
 QString definition(const Column& column);
 Column column_of(const QString& name, const QString& declared_type);
 
-/// A prepared statement. A file that another program keeps locked beyond `Database::busy_wait`, or that
-/// cannot be written, refuses the step, in preparing or in running it; any other failure is thrown as SQLite
-/// reports it, as a `SQLite::Exception`.
+/// Where a failure of SQLite happened, for the refusal that it becomes.
+struct FailedAt {
+    QStringList files; ///< those that it concerns, where the caller knows them; else they are found
+    QString table;     ///< the table that the statement writes, where it is known
+};
+
+/// The one place where SQLite's failures are judged. A failure of a file is a `Refusal` that names the
+/// file: another program holds it beyond `Database::busy_wait`; it cannot be written; it is damaged, cut
+/// short or no database (a `DamagedFile`); the disk is full or fails; or a constraint or a trigger that
+/// another program gave a table refuses what is written. Any other failure is a fault of the program, and is
+/// thrown as SQLite reports it, as a `SQLite::Exception`.
+[[noreturn]] void fail(const SQLite::Database& connection, const SQLite::Exception& failure,
+                       const FailedAt& at = {});
+/// The same for a file that could not be opened.
+[[noreturn]] void fail_to_open(const QString& file, const SQLite::Exception& failure);
+/// Refuses a file that the caller wants to exist as a database: one that is missing, empty or no file.
+void refuse_no_database(const QString& file);
+
+/// A prepared statement. Failures, in preparing or in running it, are judged by `fail`.
 class Statement {
 public:
     Statement(const SQLite::Database& connection, const QString& sql);
@@ -38,8 +54,9 @@ public:
 
     /// True while there is a row.
     bool executeStep();
-    /// Runs a statement that returns no rows, and gives the number of rows that it changed.
-    int exec();
+    /// Runs a statement that returns no rows, and gives the number of rows that it changed. A refusal names
+    /// the table that it writes, if it is given.
+    int exec(const QString& table = {});
     void reset();
 
     int getColumnCount() const { return sqlite3_column_count(handle()); }
@@ -52,6 +69,7 @@ public:
 private:
     /// Throws unless SQLite succeeded.
     void check(int result) const;
+    bool step(const QString& table);
 
     const SQLite::Database* connection_;
     std::shared_ptr<sqlite3_stmt> statement_;
@@ -59,11 +77,6 @@ private:
     bool done_ = false;
 };
 
-/// Refuses the step when SQLite failed for a file rather than for its data or the disk: another program
-/// holds it, or it cannot be written. The message names the `files` or, when none are given, those of the
-/// connection that another program holds or that cannot be written.
-void refuse_file_failure(const SQLite::Database& connection, const SQLite::Exception& failure,
-                         const QStringList& files = {});
 /// The refusal of a file, or of several, that cannot be written.
 QString read_only_files_message(const QStringList& files);
 
