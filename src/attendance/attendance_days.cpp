@@ -146,8 +146,7 @@ void create_attendance_rows(Session& session)
 
 Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns)
 {
-    return session.database().load(tables::kq_gzzk, in_month(session.gz_qjbl1) & of_employee(employee),
-                                   columns);
+    return load_rows_of(session.database(), tables::kq_gzzk, in_month(session.gz_qjbl1), employee, columns);
 }
 
 Decimal daily_hours(const Database& database, const QString& category)
@@ -160,8 +159,7 @@ bool is_recorded(const Database& database, const EmployeeKey& employee, QDate da
 {
     const int day = date.day();
     const Filter in_its_month = in_month(SalaryMonth{date.year(), date.month()}.text());
-    const Table rows =
-        database.load(tables::kq_gzzk, in_its_month & of_employee(employee), cells_of_day(day));
+    const Table rows = load_rows_of(database, tables::kq_gzzk, in_its_month, employee, cells_of_day(day));
     if (rows.empty())
         return false;
     const auto is_filled = [&](const DayGroup& group) {

@@ -57,7 +57,7 @@ void link_to_manager(Session& session, const Table& staff, const EmployeeKey& ma
 
 Table performance_rows(const Session& session, const EmployeeKey& employee)
 {
-    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & of_employee(employee));
+    return load_rows_of(session.database(), tables::jx_gzzk, in_month(session.gz_qjbl1), employee);
 }
 
 Table post_holders(const Session& session, const QString& post, const QStringList& columns)
@@ -157,7 +157,7 @@ std::optional<PerformancePay> preview_pay(const Session& session, const Employee
     const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
     const Table current = performance_rows(session, employee);
     const Table previous =
-        session.database().load(tables::jx_gzzk, in_month(month_before) & of_employee(employee));
+        load_rows_of(session.database(), tables::jx_gzzk, in_month(month_before), employee);
     return performance_pay(PerformanceRule::of(rule[0]),
                            Achievement::of(first_of(current), first_of(previous)));
 }

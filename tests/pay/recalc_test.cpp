@@ -145,7 +145,7 @@ TEST_F(BothModules, SwitchedOffTheyPayNothing)
 TEST_F(BothModules, BeforeTheTaxTheStopRuleComesLast)
 {
     gzxmhzjscx(session());
-    recalc_with_tax(session(), [](Table&) { return false; });
+    recalc_with_tax(session(), [](EmployeeRows&) { return false; });
 
     // Attendance pay still rests on the earlier gross pay of 4000: overtime 288.46, absence 76.92.
     EXPECT_THAT(lines(session().salary_rows({"应发工资", "实发工资"})),

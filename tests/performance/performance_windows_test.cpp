@@ -184,7 +184,7 @@ TEST_F(Performance, WhatHasGoneUnderTheOpenWindowHarmsNobodyElse)
     EXPECT_THAT(dialogs.take_texts(),
                 ElementsAre("请先在【绩效工资基础资料设定】中保存岗位【销售】的资料！"));
 
-    database().erase(tables::jx_gzzk, of_employee({"赵六", "00004"}));
+    database().erase(tables::jx_gzzk, where(col::name, "赵六"));
     entry.choose("employees", "赵六|00004");
     entry.press("保存");
     EXPECT_THAT(dialogs.take_texts(), ElementsAre("员工姓名和编号为空，不能保存！"));
@@ -332,7 +332,7 @@ TEST_F(Performance, AnEmployeeIsExportedAndAPostPrinted)
     EXPECT_FALSE(browse.enabled("打印工资条"));
 
     // An employee gone from the month empties the boxes and disables both outputs; the list stays.
-    database().erase(tables::jx_gzzk, of_employee({"张三", "00001"}));
+    database().erase(tables::jx_gzzk, where(col::name, "张三"));
     browse.click_node({"销售绩效工资浏览", "【张三】绩效工资资料浏览"});
     EXPECT_EQ(browse.text("姓    名：") + browse.text("工作岗位：") + browse.text("完成业绩："), "");
     EXPECT_FALSE(browse.enabled("形成Excel表格") || browse.enabled("打印工资条"));
