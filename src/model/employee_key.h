@@ -30,6 +30,14 @@ struct EmployeeKey {
 
 size_t qHash(const EmployeeKey& key, size_t seed = 0);
 
+/// A row that a window shows: whose it is, and its id, by which the window writes it.
+struct ShownRow {
+    EmployeeKey employee;
+    RowId id = 0;
+
+    static ShownRow of(ConstRow row) { return {EmployeeKey::of(row), row.id()}; }
+};
+
 /// `EmployeeKey::of` for the rows of one table, whose columns it finds once.
 class KeyReader {
 public:

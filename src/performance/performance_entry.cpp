@@ -26,15 +26,10 @@ Table complete_entries(const MemoList& kind, const Table& list)
     return list.filtered([&](ConstRow row) { return kind.is_complete(entry_of(row)); });
 }
 
-std::optional<ConstRow> first_of(const Table& rows)
+/// A row that has gone since the employee was chosen must not pass for a stored entry.
+Table rows_to_write(const Session& session, const ShownRow& shown)
 {
-    return rows.empty() ? std::nullopt : std::optional(rows[0]);
-}
-
-/// Rows that have gone since the employee was chosen must not pass for a stored entry.
-Table rows_to_write(const Session& session, const EmployeeKey& employee)
-{
-    Table rows = performance_rows(session, employee);
+    Table rows = shown_performance_row(session, shown);
     if (rows.empty())
         throw Refusal("本月已经没有该员工的绩效工资资料，请重新选择员工！");
     return rows;
@@ -58,6 +53,13 @@ void link_to_manager(Session& session, const Table& staff, const EmployeeKey& ma
 Table performance_rows(const Session& session, const EmployeeKey& employee)
 {
     return load_rows_of(session.database(), tables::jx_gzzk, in_month(session.gz_qjbl1), employee);
+}
+
+Table shown_performance_row(const Session& session, const ShownRow& shown)
+{
+    return performance_rows(session, shown.employee).filtered([&](ConstRow row) {
+        return row.id() == shown.id;
+    });
 }
 
 Table post_holders(const Session& session, const QString& post, const QStringList& columns)
@@ -113,10 +115,10 @@ std::optional<MemoEntry> staff_entry(const Session& session, const QString& colu
                      performance[0].number(col::jx::own_sales)};
 }
 
-Sales store_customers(Session& session, const EmployeeKey& employee, const Table& list)
+Sales store_customers(Session& session, const ShownRow& shown, const Table& list)
 {
     const Table customers = complete_entries(customer_list, list);
-    Table rows = rows_to_write(session, employee);
+    Table rows = rows_to_write(session, shown);
     const Sales sales{.own = customers.sum(col::memo::sales), .staff = rows[0].number(col::jx::staff_sales)};
     if (customers.empty())
         return sales;
@@ -129,8 +131,7 @@ Sales store_customers(Session& session, const EmployeeKey& employee, const Table
     return sales;
 }
 
-Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QString& post,
-                          const Table& list)
+Sales store_managed_staff(Session& session, const ShownRow& manager, const QString& post, const Table& list)
 {
     const Table staff = complete_entries(managed_staff_list, list);
     Table rows = rows_to_write(session, manager);
@@ -143,29 +144,30 @@ Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QS
     }
     session.database().transaction([&] {
         session.database().save(rows);
-        link_to_manager(session, staff, manager, post);
+        link_to_manager(session, staff, manager.employee, post);
     });
     return sales;
 }
 
-std::optional<PerformancePay> preview_pay(const Session& session, const EmployeeKey& employee,
-                                          const QString& post)
+std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow& shown, const QString& post)
 {
     const Table rule = performance_rules.of(session.database(), post);
     if (rule.empty())
         return std::nullopt;
     const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
-    const Table current = performance_rows(session, employee);
-    const Table previous =
-        load_rows_of(session.database(), tables::jx_gzzk, in_month(month_before), employee);
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows current(performance_rows(session, shown.employee), employees);
+    const EmployeeRows previous(
+        load_rows_of(session.database(), tables::jx_gzzk, in_month(month_before), shown.employee), employees);
+    const auto row = current.table().find([&](ConstRow each) { return each.id() == shown.id; });
+    const std::optional<ConstRow> own = row ? std::optional(current.table()[*row]) : std::nullopt;
     return performance_pay(PerformanceRule::of(rule[0]),
-                           Achievement::of(first_of(current), first_of(previous)));
+                           Achievement::of(own, own ? previous.partner(current, *own) : std::nullopt));
 }
 
-void save_performance(Session& session, const EmployeeKey& employee, const Sales& sales,
-                      const PerformancePay& pay)
+void save_performance(Session& session, const ShownRow& shown, const Sales& sales, const PerformancePay& pay)
 {
-    Table rows = rows_to_write(session, employee);
+    Table rows = rows_to_write(session, shown);
     for (const Row row : rows) {
         row.set(col::jx::base_pay, pay.base_pay);
         row.set(col::jx::pay, pay.pay);

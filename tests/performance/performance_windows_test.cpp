@@ -102,6 +102,24 @@ TEST_F(Performance, RulesCustomersAndStaffReachTheSalaryRow)
     EXPECT_EQ(figures(entry), "170.00|50.00|150.00|3.00|8.70");
 }
 
+TEST_F(Performance, EachLineOfAnEmployeeListedTwiceWritesItsOwnRow)
+{
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别", {"李四|00002|业务"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y", {"李四|00002|业务"});
+    add_rules();
+    const Driver entry = open("jx_gzjscx");
+    entry.choose("岗位类别：", "业务");
+    EXPECT_THAT(entry.entries("employees"), ElementsAre("李四|00002", "李四|00002", "王五|00003"));
+    entry.choose("employees", 1);
+    sell(entry, "东方商店", "80");
+    entry.press("保存");
+    EXPECT_THAT(stored(tables::jx_gzzk, "姓名|自销额|用户数量"),
+                ElementsAre("张三|0.00|0", "李四|0.00|0", "李四|80.00|1", "王五|0.00|0", "赵六|0.00|0"));
+    entry.choose("employees", 0);
+    EXPECT_EQ(entry.text("自销额："), "0.00");
+    EXPECT_THAT(entry.entries("jx_khzl_1"), IsEmpty());
+}
+
 TEST_F(Performance, AFlagThatIsNeitherZeroNorOneIsRefusedAndNothingIsWritten)
 {
     add_rules();
