@@ -104,12 +104,17 @@ MemoEntry entry_of(ConstRow list_row)
 
 std::optional<MemoEntry> staff_entry(const Session& session, const QString& column, const QString& text)
 {
-    const Filter chosen = in_month(session.gz_qjbl1) & where(column, text);
-    const Table performance = session.database().load(tables::jx_gzzk, chosen);
+    const QString sought = text.trimmed();
+    if (sought.isEmpty())
+        return std::nullopt;
+    const Filter month = in_month(session.gz_qjbl1);
+    const EmployeeKey wanted = column == col::name ? EmployeeKey{sought, {}} : EmployeeKey{{}, sought};
+    const Table performance = load_rows_matching(session.database(), tables::jx_gzzk, month, wanted);
     if (performance.empty())
         return std::nullopt;
-    const Table salary = session.database().load(tables::korvelgz, chosen, {col::category});
-    const auto [name, number] = EmployeeKey::of(performance[0]);
+    const EmployeeKey found = EmployeeKey::of(performance[0]);
+    const Table salary = load_rows_of(session.database(), tables::korvelgz, month, found, {col::category});
+    const auto& [name, number] = found;
     const QString category = salary.empty() ? QString() : salary[0].text(col::category);
     return MemoEntry{{name, number, category, performance[0].text(col::post)},
                      performance[0].number(col::jx::own_sales)};

@@ -120,6 +120,18 @@ TEST_F(Performance, EachLineOfAnEmployeeListedTwiceWritesItsOwnRow)
     EXPECT_THAT(entry.entries("jx_khzl_1"), IsEmpty());
 }
 
+TEST_F(Performance, AManagedEmployeeStoredWithABlankIsFoundByHisTrimmedKey)
+{
+    sqlite3("UPDATE jx_gzzk SET 姓名 = '李四 ' WHERE 员工编号 = '00002';"
+            "UPDATE korvelgz SET 姓名 = '李四 ' WHERE 员工编号 = '00002';");
+    add_rules();
+    const Driver entry = open("jx_gzjscx");
+    entry.choose("岗位类别：", "销售");
+    entry.choose("employees", "张三|00001");
+    manage(entry, "李四");
+    EXPECT_THAT(entry.entries("jx_khzl_2"), ElementsAre("1|李四|00002"));
+}
+
 TEST_F(Performance, AFlagThatIsNeitherZeroNorOneIsRefusedAndNothingIsWritten)
 {
     add_rules();
