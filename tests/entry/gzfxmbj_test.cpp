@@ -65,6 +65,7 @@ TEST_F(Gzfxmbj, WithACategoryChosenEachLineSavesTheRowThatItShows)
     window.choose("员工类别", "工人");
     EXPECT_THAT(window.entries("Grid1"), ElementsAre("张三|1234567890|100.00", "李四|2|7.00"));
     window.type_cell("Grid1", 1, "奖金", "30");
+    window.picture("gzfxmbj_category");
     window.press("保存");
     EXPECT_THAT(stored(tables::korvelgz, "奖金Y|实发工资"),
                 ElementsAre("100.00|100.00", "-0.50|-0.50", "30.00|30.00"));

@@ -118,6 +118,7 @@ TEST_F(Gzjsxmbj, WithACategoryChosenEachLineSavesTheRowThatItShows)
     window.click_node({"工龄工资项目编辑", "工龄"});
     EXPECT_THAT(window.entries("Grid1"), ElementsAre("张三|1|0.0|10.00", "李四|2|0.0|10.00"));
     window.type_cell("Grid1", 1, "工龄", "3");
+    window.picture("gzjsxmbj_category");
     window.press("保存");
     // His staff record goes with his first row, which was not shown.
     EXPECT_THAT(stored(tables::korvelgz, "员工类别|工龄Y|工龄工资Y"),
@@ -128,6 +129,7 @@ TEST_F(Gzjsxmbj, WithACategoryChosenEachLineSavesTheRowThatItShows)
     window.choose("List1", "螺栓【M8】");
     EXPECT_THAT(window.entries("Grid1"), ElementsAre("1|张三|螺栓|M8|0", "2|李四|螺栓|M8|0"));
     window.type_cell("Grid1", 1, "合格品数量", "4");
+    window.picture("gzjsxmbj_category_products");
     window.press("保存");
     EXPECT_THAT(stored(tables::cpjjgzzk, "员工类别|合格品数量|计件工资"),
                 ElementsAre("工人|0|0.00", "工人|5|20.00", "干部|0|0.00", "工人|4|12.00"));
