@@ -64,8 +64,14 @@ Table shown_performance_row(const Session& session, const ShownRow& shown)
 
 Table post_holders(const Session& session, const QString& post, const QStringList& columns)
 {
-    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & where(col::post, post),
-                                   columns);
+    // By the trimmed post, as the pay programs find the rule of a row.
+    const bool without_post = !columns.isEmpty() && !contains_column_name(columns, col::post);
+    Table holders =
+        session.month_rows(tables::jx_gzzk, without_post ? columns + QStringList{col::post} : columns)
+            .filtered([&](ConstRow row) { return row.text(col::post).trimmed() == post; });
+    if (without_post)
+        holders.drop_column(col::post);
+    return holders;
 }
 
 Table MemoList::of(const Table& performance) const

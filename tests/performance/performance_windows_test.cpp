@@ -120,12 +120,15 @@ TEST_F(Performance, EachLineOfAnEmployeeListedTwiceWritesItsOwnRow)
     EXPECT_THAT(entry.entries("jx_khzl_1"), IsEmpty());
 }
 
-TEST_F(Performance, AManagedEmployeeStoredWithABlankIsFoundByHisTrimmedKey)
+TEST_F(Performance, ANameAndAPostStoredWithABlankAreFoundTrimmed)
 {
     sqlite3("UPDATE jx_gzzk SET 姓名 = '李四 ' WHERE 员工编号 = '00002';"
-            "UPDATE korvelgz SET 姓名 = '李四 ' WHERE 员工编号 = '00002';");
+            "UPDATE korvelgz SET 姓名 = '李四 ' WHERE 员工编号 = '00002';"
+            "UPDATE jx_gzzk SET 岗位名称Y = '业务 ' WHERE 员工编号 = '00003';");
     add_rules();
     const Driver entry = open("jx_gzjscx");
+    entry.choose("岗位类别：", "业务");
+    EXPECT_THAT(entry.entries("employees"), ElementsAre("李四 |00002", "王五|00003"));
     entry.choose("岗位类别：", "销售");
     entry.choose("employees", "张三|00001");
     manage(entry, "李四");
