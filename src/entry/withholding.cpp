@@ -15,18 +15,32 @@ const QString carried_column = "字段";
 constexpr int item_name_width = 40;
 constexpr int listed_name_width = 30;
 
-/// Gives the list its ticks: all, unless the table remembers others. Rows with one key, such as two items of
-/// one display name, take the remembered rows of that key in turn.
-void tick(Table& list, const Database& database, const QString& table, const QStringList& key_columns,
-          bool when_missing)
+/// Gives the list of items its ticks: all, unless the table remembers others. Items with one display name
+/// take the remembered rows of that name in turn.
+void tick_items(Table& list, const Database& database, bool when_missing)
 {
-    const bool remembered = database.has_table(table);
-    QHash<QStringList, QList<bool>> ticks;
-    for (const Table rows = remembered ? database.load(table) : Table(); const ConstRow row : rows)
-        ticks[trimmed_key(row, key_columns)] << row.flag(ticked);
+    const bool remembered = database.has_table(tables::grsds_xmjz);
+    QHash<QString, QList<bool>> ticks;
+    for (const Table rows = remembered ? database.load(tables::grsds_xmjz) : Table();
+         const ConstRow row : rows)
+        ticks[row.text(col::taxed::item).trimmed()] << row.flag(ticked);
     for (const Row row : list) {
-        QList<bool>& left = ticks[trimmed_key(row, key_columns)];
+        QList<bool>& left = ticks[row.text(col::taxed::item).trimmed()];
         row.set(ticked, left.isEmpty() ? when_missing || !remembered : left.takeFirst());
+    }
+}
+
+/// Gives each line of the list of employees the tick of its partner among the remembered lines; all are
+/// ticked where nothing is remembered.
+void tick_employees(Table& list, const Database& database, bool when_missing)
+{
+    const bool remembered = database.has_table(tables::grsds_ygjz);
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows kept(remembered ? database.load(tables::grsds_ygjz) : Table(), employees);
+    const EmployeeRows lines(list, employees);
+    for (const Row row : list) {
+        const std::optional<ConstRow> earlier = kept.partner(lines, row);
+        row.set(ticked, earlier ? earlier->flag(ticked) : when_missing || !remembered);
     }
 }
 
@@ -38,7 +52,7 @@ Table item_list(const Session& session, bool when_missing)
         if (!item.is_named(col::income_tax))
             list.append({zhuhuan_ziduan(item.name), true, item.name});
     }
-    tick(list, session.database(), tables::grsds_xmjz, {col::taxed::item}, when_missing);
+    tick_items(list, session.database(), when_missing);
     return list;
 }
 
@@ -46,7 +60,7 @@ Table employee_list(const Database& database, const Table& employees, bool when_
 {
     Table list = employees.projected({Column::text(col::name, listed_name_width),
                                       Column::text(col::number, number_width), Column::logical(ticked)});
-    tick(list, database, tables::grsds_ygjz, {col::name, col::number}, when_missing);
+    tick_employees(list, database, when_missing);
     return list;
 }
 
