@@ -68,9 +68,9 @@ Trial one_item(Payroll& payroll)
 /// Each time with other hours, in place of those recorded before.
 Trial attendance_day(Payroll& payroll)
 {
-    const Table staff = payroll.database().load(tables::korvelry);
-    return {[&payroll, employee = EmployeeKey::of(staff[0]), hours = 0]() mutable {
-        record_attendance_day(payroll.session(), employee, today(), {.overtime = 1 + hours++ % 8},
+    const Table rows = payroll.session().month_rows(tables::kq_gzzk, {col::name, col::number});
+    return {[&payroll, shown = ShownRow::of(rows[0]), hours = 0]() mutable {
+        record_attendance_day(payroll.session(), shown, today(), {.overtime = 1 + hours++ % 8},
                               [](const QString&) { return true; });
     }};
 }

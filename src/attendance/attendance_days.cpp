@@ -80,18 +80,20 @@ Cells agreed_cells(ConstRow stored, int day, const DayEntry& entry, Decimal full
 
 /// Leaves the sums of the whole month up to date. Those of the other employees change only with today's date,
 /// and all are counted up to the same day: so their rows are read only when this employee's count was behind.
-void write_and_sum(Session& session, const EmployeeKey& employee, const Cells& cells)
+void write_and_sum(Session& session, const ShownRow& shown, const Cells& cells)
 {
     QStringList names{col::name, col::number, col::attendance_days, col::kq::absence_hours};
     for (const DayGroup& group : number_day_groups())
         names << group.sum;
-    EmployeeRows rows(attendance_rows(session, employee, names + names_of(kq_day_columns())));
+    EmployeeRows rows(attendance_rows(session, shown.employee, names + names_of(kq_day_columns())));
     const SalaryMonth month = SalaryMonth::of(session.gz_qjbl1);
     const Decimal stored_days = rows.table().sum(col::attendance_days);
     kq_hjyjlcs1(rows, month, today());
     const bool behind = rows.table().sum(col::attendance_days) != stored_days;
 
-    for (const Row row : rows.all(employee)) {
+    for (const Row row : rows.all(shown.employee)) {
+        if (row.id() != shown.id)
+            continue;
         for (const auto& [cell, value] : cells)
             row.set(cell, value);
     }
@@ -146,8 +148,7 @@ void create_attendance_rows(Session& session)
 
 Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns)
 {
-    return session.database().load(tables::kq_gzzk, in_month(session.gz_qjbl1) & of_employee(employee),
-                                   columns);
+    return load_rows_of(session.database(), tables::kq_gzzk, in_month(session.gz_qjbl1), employee, columns);
 }
 
 Decimal daily_hours(const Database& database, const QString& category)
@@ -156,32 +157,36 @@ Decimal daily_hours(const Database& database, const QString& category)
     return rule.empty() ? 0 : rule[0].number(col::kq::daily_hours);
 }
 
-bool is_recorded(const Database& database, const EmployeeKey& employee, QDate date)
+bool is_recorded(const Session& session, const ShownRow& shown, QDate date)
 {
     const int day = date.day();
     const Filter in_its_month = in_month(SalaryMonth{date.year(), date.month()}.text());
-    const Table rows =
-        database.load(tables::kq_gzzk, in_its_month & of_employee(employee), cells_of_day(day));
-    if (rows.empty())
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows current(attendance_rows(session, shown.employee, {col::name, col::number}), employees);
+    const EmployeeRows of_month(load_rows_of(session.database(), tables::kq_gzzk, in_its_month,
+                                             shown.employee, cells_of_day(day) << col::name << col::number),
+                                employees);
+    const auto own = current.table().find([&](ConstRow row) { return row.id() == shown.id; });
+    const std::optional<ConstRow> row = own ? of_month.partner(current, current.table()[*own]) : std::nullopt;
+    if (!row)
         return false;
-    const auto is_filled = [&](const DayGroup& group) {
-        return !rows[0].number(group.day_name(day)).is_zero();
-    };
-    return day_kind(rows[0].text(day_group::attendance.day_name(day))) != DayKind::attended ||
+    const auto is_filled = [&](const DayGroup& group) { return !row->number(group.day_name(day)).is_zero(); };
+    return day_kind(row->text(day_group::attendance.day_name(day))) != DayKind::attended ||
            std::ranges::any_of(number_day_groups(), is_filled);
 }
 
-void record_attendance_day(Session& session, const EmployeeKey& employee, QDate date, const DayEntry& entry,
+void record_attendance_day(Session& session, const ShownRow& shown, QDate date, const DayEntry& entry,
                            const Ask& ask)
 {
-    const Table stored = attendance_rows(session, employee, cells_of_day(date.day()) << col::category);
+    const Table stored = attendance_rows(session, shown.employee, cells_of_day(date.day()) << col::category)
+                             .filtered([&](ConstRow row) { return row.id() == shown.id; });
     if (stored.empty())
         throw Refusal("本月已经没有该员工的考勤资料，请重新打开本窗口！");
     const Decimal full_day = daily_hours(session.database(), stored[0].text(col::category));
     const Cells cells = agreed_cells(stored[0], date.day(), entry, full_day, ask);
     session.database().transaction([&] {
-        write_and_sum(session, employee, cells);
-        log_date(session, employee, date);
+        write_and_sum(session, shown, cells);
+        log_date(session, shown.employee, date);
     });
 }
 

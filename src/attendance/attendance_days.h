@@ -16,8 +16,8 @@ Table attendance_rows(const Session& session, const EmployeeKey& employee, const
 /// The hours of a full working day; 0 for a category without a rule.
 Decimal daily_hours(const Database& database, const QString& category);
 
-/// Whether the employee's row of the date's own month holds anything for that day.
-bool is_recorded(const Database& database, const EmployeeKey& employee, QDate date);
+/// Whether the partner of the shown attendance row in the date's own month holds anything for that day.
+bool is_recorded(const Session& session, const ShownRow& shown, QDate date);
 
 /// What the operator entered for one day.
 struct DayEntry {
@@ -34,10 +34,10 @@ struct DayEntry {
 /// Puts a question to the operator; true for Yes.
 using Ask = std::function<bool(const QString& question)>;
 
-/// Records the entry under the date's day number in the salary month, whichever month the date lies in.
-/// First asks about each cell that is filled already; then writes the cells, the monthly sums and
-/// the log in one transaction.
-void record_attendance_day(Session& session, const EmployeeKey& employee, QDate date, const DayEntry& entry,
+/// Records the entry in the shown row, under the date's day number in the salary month, whichever month the
+/// date lies in. First asks about each cell that is filled already; then writes the cells, the monthly sums
+/// and the employee's log in one transaction.
+void record_attendance_day(Session& session, const ShownRow& shown, QDate date, const DayEntry& entry,
                            const Ask& ask);
 
 /// The log of the salary month, newest date first: for one employee, or for all.

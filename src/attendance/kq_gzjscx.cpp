@@ -66,7 +66,7 @@ kq_gzjscx::kq_gzjscx(const Context& context) : Window(context, "kq_gzjscx", "日
 
     on(filter_, &QComboBox::activated, [this] { list_employees(); });
     on(employees_, &Grid::row_chosen,
-       [this](int row) { choose_employee(EmployeeKey::of(employees_->table()[row])); });
+       [this](int row) { choose_employee(ShownRow::of(employees_->table()[row])); });
     on(calendar_, &QCalendarWidget::selectionChanged, [this] { pick_date(); });
 }
 
@@ -116,7 +116,7 @@ void kq_gzjscx::list_employees()
     release_switches(false);
 }
 
-void kq_gzjscx::choose_employee(const EmployeeKey& chosen)
+void kq_gzjscx::choose_employee(const ShownRow& chosen)
 {
     employee_ = chosen;
     show_employee();
@@ -131,7 +131,10 @@ void kq_gzjscx::show_employee()
     QStringList columns;
     for (const TextBox* box : boxes)
         columns << box->objectName();
-    const Table rows = attendance_rows(session(), *employee_, columns);
+    const Table rows =
+        attendance_rows(session(), employee_->employee, columns).filtered([this](ConstRow row) {
+            return row.id() == employee_->id;
+        });
     for (TextBox* box : boxes)
         box->setText(rows.empty() ? QString() : rows[0].text(box->objectName()));
 }
@@ -168,7 +171,7 @@ void kq_gzjscx::check_recorded_day()
     const QDate date = calendar_->selectedDate();
     const QString day = SalaryMonth{date.year(), date.month()}.text() + QString::number(date.day());
     inputs_.set_editable(
-        !is_recorded(database(), *employee_, date) ||
+        !is_recorded(session(), *employee_, date) ||
         confirm(day + "日该员工的考勤记录已经记录过了！\n您需要【更新】吗？", title::special));
 }
 
@@ -185,7 +188,9 @@ void kq_gzjscx::record()
 
 void kq_gzjscx::show_recorded_dates()
 {
-    popup_->show_view({session().gz_qjbl1 + "已记录的考勤资料", recorded_dates(session(), employee_), 160});
+    popup_->show_view(
+        {session().gz_qjbl1 + "已记录的考勤资料",
+         recorded_dates(session(), employee_ ? std::optional(employee_->employee) : std::nullopt), 160});
 }
 
 } // namespace korvel

@@ -20,7 +20,7 @@ private:
     QLayout* lay_out_sums();
 
     void list_employees();
-    void choose_employee(const EmployeeKey& chosen);
+    void choose_employee(const ShownRow& chosen);
     void show_employee();
     void release_switches(bool usable);
 
@@ -31,7 +31,7 @@ private:
     void record();
     void show_recorded_dates();
 
-    std::optional<EmployeeKey> employee_;
+    std::optional<ShownRow> employee_; ///< the attendance row shown
 
     QLabel* month_ = label();
     ComboBox* filter_ = new ComboBox({}, ComboBox::chosen);
@@ -46,7 +46,7 @@ private:
     DayInputs inputs_;
     QPushButton* record_;
     attendance_detail_popup* popup_ =
-        new attendance_detail_popup(*this, [this] { return employee_.value(); });
+        new attendance_detail_popup(*this, [this] { return employee_.value().employee; });
 };
 
 } // namespace korvel

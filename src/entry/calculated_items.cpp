@@ -78,14 +78,18 @@ void save_calculated_input(Session& session, const CalculatedItem& item, const Q
         const QStringList columns{item.earning, item.inputs[0].column, item.inputs[1].column};
         for (const QString& needed : columns)
             refuse_deleted_item(session, needed);
-        Table salary = entered_rows(session, tables::korvelgz, columns);
-        write_in_turn(salary, entered, copy_and_compute, progress);
-        database.save(salary);
-        if (is_standing(item, column)) {
-            Table staff = staff_rows_with(database, column);
-            write_in_turn(staff, entered, copy, progress);
-            database.save(staff);
-        }
+        const auto employees = std::make_shared<EmployeeRegister>();
+        EmployeeRows salary(entered_rows(session, tables::korvelgz, columns), employees);
+        EmployeeRows staff(is_standing(item, column) ? staff_rows_with(database, column) : Table(), employees,
+                           EmployeeRows::one_record);
+        const auto write = [&](Row row, ConstRow from) {
+            copy_and_compute(row, from);
+            if (const std::optional<Row> record = staff.partner(salary, row))
+                copy(*record, from);
+        };
+        write_shown(salary, entered, write, progress);
+        salary.save(database);
+        staff.save(database);
         recalc_month(session);
     });
 }

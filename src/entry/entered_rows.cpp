@@ -49,31 +49,28 @@ QStringList trimmed_key(ConstRow row, const QStringList& columns)
     return key;
 }
 
-void write_by_employee(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
-                       const RowProgress& progress)
+void write_by_id(Table& stored, const Table& shown, const std::function<bool(ConstRow, ConstRow)>& is_same,
+                 const std::function<void(Row, ConstRow)>& write, const RowProgress& progress)
 {
-    const KeyIndex index(stored);
-    for (const ConstRow row : entered) {
-        if (const auto found = index.first(EmployeeKey::of(row)))
+    QHash<RowId, int> rows_by_id;
+    rows_by_id.reserve(stored.size());
+    for (const ConstRow row : std::as_const(stored))
+        rows_by_id.insert(row.id(), row.index());
+    for (const ConstRow row : shown) {
+        const auto found = rows_by_id.constFind(row.id());
+        if (row.id() != 0 && found != rows_by_id.cend() && is_same(stored[*found], row))
             write(stored[*found], row);
         if (progress)
-            progress(row.index() + 1, entered.size());
+            progress(row.index() + 1, shown.size());
     }
 }
 
-void write_in_turn(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
-                   const RowProgress& progress)
+void write_shown(EmployeeRows& stored, const Table& shown, const std::function<void(Row, ConstRow)>& write,
+                 const RowProgress& progress)
 {
-    const KeyIndex index(stored);
-    QHash<EmployeeKey, int> occurrences;
-    for (const ConstRow row : entered) {
-        const EmployeeKey employee = EmployeeKey::of(row);
-        const std::span<const int> rows = index.all(employee);
-        if (const int occurrence = occurrences[employee]++; occurrence < std::ssize(rows))
-            write(stored[rows[occurrence]], row);
-        if (progress)
-            progress(row.index() + 1, entered.size());
-    }
+    const KeyReader key_of(shown);
+    const auto is_same = [&](ConstRow row, ConstRow showed) { return stored.key(row) == key_of(showed); };
+    write_by_id(stored.changeable_table(), shown, is_same, write, progress);
 }
 
 void refuse_deleted_item(const Session& session, const QString& column)

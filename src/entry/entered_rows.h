@@ -2,6 +2,7 @@
 
 #include "model/employee_key.h"
 #include "model/session.h"
+#include "pay/month.h"
 
 // What the entry windows share in reading and writing the month's rows.
 namespace korvel {
@@ -25,14 +26,15 @@ Table staff_rows_with(const Database& database, const QString& column);
 /// The texts of these columns, by which rows are matched.
 QStringList trimmed_key(ConstRow row, const QStringList& columns);
 
-/// Calls `write` for each entered row with the employee's first stored row, where there is one.
-void write_by_employee(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
-                       const RowProgress& progress = {});
+/// Calls `write` for each shown row with the stored row of its row id, where `is_same` still takes that row
+/// for the one shown.
+void write_by_id(Table& stored, const Table& shown, const std::function<bool(ConstRow, ConstRow)>& is_same,
+                 const std::function<void(Row, ConstRow)>& write, const RowProgress& progress = {});
 
-/// Calls `write` for each entered row with the stored row of the same occurrence of the employee, where there
-/// is one: an employee listed twice, for his two rows, writes each of them.
-void write_in_turn(Table& stored, const Table& entered, const std::function<void(Row, ConstRow)>& write,
-                   const RowProgress& progress = {});
+/// Calls `write` for each shown row with the stored row that it showed: the one of its row id, while that row
+/// is still the employee's. A row that has gone since, or that names another employee now, is passed over.
+void write_shown(EmployeeRows& stored, const Table& shown, const std::function<void(Row, ConstRow)>& write,
+                 const RowProgress& progress = {});
 
 /// For a step that cannot pass over an item that another window has deleted.
 void refuse_deleted_item(const Session& session, const QString& column);

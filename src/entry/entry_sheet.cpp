@@ -133,7 +133,7 @@ SheetSide side_of(const std::vector<Place>& places, const Columns& items, bool (
 
 Table rows_of(const Session& session, const EmployeeKey& employee)
 {
-    return session.database().load(tables::korvelgz, in_month(session.gz_qjbl1) & of_employee(employee));
+    return load_rows_of(session.database(), tables::korvelgz, in_month(session.gz_qjbl1), employee);
 }
 
 /// Of the employee's rows, the one that the list showed, while it is still his; else his first.
@@ -142,14 +142,10 @@ int listed_row(const Table& rows, RowId listed)
     return rows.find([listed](ConstRow row) { return row.id() == listed; }).value_or(0);
 }
 
-void write_row(Database& database, Table rows, RowId listed, const EntryValues& values)
+void write_values(Row row, const EntryValues& values)
 {
-    if (rows.empty())
-        return;
-    const Row row = rows[listed_row(rows, listed)];
     for (const auto& [column, value] : values.asKeyValueRange())
         row.set_if_present(column, value);
-    database.save(rows);
 }
 
 } // namespace
@@ -176,10 +172,20 @@ void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, con
 {
     Database& database = session.database();
     database.transaction([&] {
-        write_row(database, rows_of(session, employee), listed, values);
+        const auto employees = std::make_shared<EmployeeRegister>();
+        EmployeeRows salary(rows_of(session, employee), employees);
+        if (salary.table().empty())
+            return;
+        const Row row = salary.changeable_table()[listed_row(salary.table(), listed)];
+        write_values(row, values);
+        salary.save(database);
         if (values.contains(col::attendance_days)) {
-            write_row(database, database.load(tables::korvelry, of_employee(employee)), 0,
-                      {{col::attendance_days, values[col::attendance_days]}});
+            EmployeeRows staff(load_rows_of(database, tables::korvelry, {}, employee,
+                                            {col::name, col::number, col::attendance_days}),
+                               employees, EmployeeRows::one_record);
+            if (const std::optional<Row> record = staff.partner(salary, row))
+                write_values(*record, {{col::attendance_days, values[col::attendance_days]}});
+            staff.save(database);
         }
     });
 }

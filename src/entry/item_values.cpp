@@ -21,30 +21,37 @@ QStringList enterable_columns(const Columns& salary_columns, const Features& on)
 
 Table load_item_values(const Session& session, const QString& column, const CategoryChoice& category)
 {
+    // The rows keep their ids, by which the save finds them again.
     Table values = entered_rows(session, tables::korvelgz, {column}, category);
     values.add_column(Column::amount(item_value_column).captioned(zhuhuan_ziduan(column)));
     for (const Row row : values)
         row.set(item_value_column, row.number_or_zero(column));
-    return values.projected(
-        {values.column(col::name), values.column(col::number), values.column(item_value_column)});
+    for (const QString& other : {col::category, column}) {
+        if (values.has_column(other))
+            values.drop_column(other);
+    }
+    return values;
 }
 
 void save_item_values(Session& session, const QString& column, const Table& values,
                       const RowProgress& progress)
 {
     Database& database = session.database();
-    const auto write = [&](Table stored) {
-        write_in_turn(
-            stored, values,
-            [&](Row row, ConstRow entered) { row.set_if_present(column, entered.number(item_value_column)); },
-            progress);
-        database.save(stored);
-    };
     database.transaction([&] {
         refuse_deleted_item(session, column);
-        write(entered_rows(session, tables::korvelgz, {column}));
-        if (column == col::attendance_days)
-            write(staff_rows_with(database, column));
+        const auto employees = std::make_shared<EmployeeRegister>();
+        EmployeeRows salary(entered_rows(session, tables::korvelgz, {column}), employees);
+        EmployeeRows staff(column == col::attendance_days ? staff_rows_with(database, column) : Table(),
+                           employees, EmployeeRows::one_record);
+        const auto write = [&](Row row, ConstRow entered) {
+            const Decimal value = entered.number(item_value_column);
+            row.set_if_present(column, value);
+            if (const std::optional<Row> record = staff.partner(salary, row))
+                record->set_if_present(column, value);
+        };
+        write_shown(salary, values, write, progress);
+        salary.save(database);
+        staff.save(database);
         recalc_month(session);
     });
 }

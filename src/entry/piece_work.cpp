@@ -22,23 +22,17 @@ void compute_pay(Row row, PieceMode mode)
     row.set(col::piece::pay, piece_row_pay(row, mode));
 }
 
-/// Each entered row goes to the stored row of its employee, product and size. Two lines of one product give
-/// two rows of one key, which take the entered rows of that key in turn: the second must not overwrite the
-/// first.
+/// Each entered row goes to the stored row that it showed, while that is still of its employee, product and
+/// size.
 void copy_entered(Table& stored, const Table& entered, const QStringList& columns, PieceMode mode)
 {
-    QHash<QStringList, QList<int>> rows_of_key;
-    for (const ConstRow row : stored)
-        rows_of_key[row_key(row)] << row.index();
-    for (const ConstRow from : entered) {
-        QList<int>& left = rows_of_key[row_key(from)];
-        if (left.isEmpty())
-            continue;
-        const Row row = stored[left.takeFirst()];
+    const auto is_same = [](ConstRow row, ConstRow from) { return row_key(row) == row_key(from); };
+    const auto copy = [&](Row row, ConstRow from) {
         for (const QString& column : columns)
             row.set(column, from.value(column));
         compute_pay(row, mode);
-    }
+    };
+    write_by_id(stored, entered, is_same, copy);
 }
 
 QHash<EmployeeKey, PieceSums> sums_by_employee(const Table& rows, PieceMode mode)
@@ -63,18 +57,28 @@ void write_sums(Session& session, PieceMode mode, const Table& rows, const RowPr
         // Unpaid work of the other kind would only lower the average rate.
         return others.pay.is_zero() && !own.quantity.is_zero() ? own : own + others;
     };
-    const auto write = [&](Table stored) {
-        const auto write_row = [&](Row row, ConstRow piece_row) {
-            const PieceSums sums = sums_of(piece_row);
-            row.set_if_present(col::pieces, sums.quantity);
-            row.set_if_present(col::piece_pay, sums.pay);
-            row.set_if_present(col::piece_rate, sums.average_rate());
-        };
-        write_by_employee(stored, rows, write_row, progress);
-        session.database().save(stored);
-    };
-    write(entered_rows(session, tables::korvelgz, {col::pieces, col::piece_pay, col::piece_rate}));
-    write(staff_rows_with(session.database(), col::piece_rate));
+    // An employee's product lines of the month are his as a whole, as his staff record is: they go with his
+    // first salary row, through his first line.
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows lines(rows, employees, EmployeeRows::one_record);
+    EmployeeRows salary(
+        entered_rows(session, tables::korvelgz, {col::pieces, col::piece_pay, col::piece_rate}), employees);
+    EmployeeRows staff(staff_rows_with(session.database(), col::piece_rate), employees,
+                       EmployeeRows::one_record);
+    for (const ConstRow line : rows) {
+        const PieceSums sums = sums_of(line);
+        for (EmployeeRows* table : {&salary, &staff}) {
+            if (const std::optional<Row> row = table->partner(lines, line)) {
+                row->set_if_present(col::pieces, sums.quantity);
+                row->set_if_present(col::piece_pay, sums.pay);
+                row->set_if_present(col::piece_rate, sums.average_rate());
+            }
+        }
+        if (progress)
+            progress(line.index() + 1, rows.size());
+    }
+    salary.save(session.database());
+    staff.save(session.database());
 }
 
 } // namespace
@@ -101,7 +105,7 @@ Table piece_work_rows(const Session& session, PieceMode mode, const CategoryChoi
 
 Table piece_work_of(const Session& session, PieceMode mode, const EmployeeKey& employee)
 {
-    return session.database().load(piece_table(mode), in_month(session.gz_qjbl1) & of_employee(employee));
+    return load_rows_of(session.database(), piece_table(mode), in_month(session.gz_qjbl1), employee);
 }
 
 std::optional<PieceSums> store_employee_quantities(Session& session, PieceMode mode,

@@ -229,7 +229,8 @@ void tianjiagz::jgjs1()
 
 void tianjiagz::grsds_js()
 {
-    if (const std::optional<Decimal> tax = proposed_income_tax(session(), shown_employee(), boxes_.entered()))
+    if (const std::optional<Decimal> tax =
+            proposed_income_tax(session(), shown_employee(), shown_row_, boxes_.entered()))
         boxes_.set(col::income_tax, *tax);
 }
 

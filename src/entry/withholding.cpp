@@ -15,18 +15,32 @@ const QString carried_column = "字段";
 constexpr int item_name_width = 40;
 constexpr int listed_name_width = 30;
 
-/// Gives the list its ticks: all, unless the table remembers others. Rows with one key, such as two items of
-/// one display name, take the remembered rows of that key in turn.
-void tick(Table& list, const Database& database, const QString& table, const QStringList& key_columns,
-          bool when_missing)
+/// Gives the list of items its ticks: all, unless the table remembers others. Items with one display name
+/// take the remembered rows of that name in turn.
+void tick_items(Table& list, const Database& database, bool when_missing)
 {
-    const bool remembered = database.has_table(table);
-    QHash<QStringList, QList<bool>> ticks;
-    for (const Table rows = remembered ? database.load(table) : Table(); const ConstRow row : rows)
-        ticks[trimmed_key(row, key_columns)] << row.flag(ticked);
+    const bool remembered = database.has_table(tables::grsds_xmjz);
+    QHash<QString, QList<bool>> ticks;
+    for (const Table rows = remembered ? database.load(tables::grsds_xmjz) : Table();
+         const ConstRow row : rows)
+        ticks[row.text(col::taxed::item).trimmed()] << row.flag(ticked);
     for (const Row row : list) {
-        QList<bool>& left = ticks[trimmed_key(row, key_columns)];
+        QList<bool>& left = ticks[row.text(col::taxed::item).trimmed()];
         row.set(ticked, left.isEmpty() ? when_missing || !remembered : left.takeFirst());
+    }
+}
+
+/// Gives each line of the list of employees the tick of its partner among the remembered lines; all are
+/// ticked where nothing is remembered.
+void tick_employees(Table& list, const Database& database, bool when_missing)
+{
+    const bool remembered = database.has_table(tables::grsds_ygjz);
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows kept(remembered ? database.load(tables::grsds_ygjz) : Table(), employees);
+    const EmployeeRows lines(list, employees);
+    for (const Row row : list) {
+        const std::optional<ConstRow> earlier = kept.partner(lines, row);
+        row.set(ticked, earlier ? earlier->flag(ticked) : when_missing || !remembered);
     }
 }
 
@@ -38,7 +52,7 @@ Table item_list(const Session& session, bool when_missing)
         if (!item.is_named(col::income_tax))
             list.append({zhuhuan_ziduan(item.name), true, item.name});
     }
-    tick(list, session.database(), tables::grsds_xmjz, {col::taxed::item}, when_missing);
+    tick_items(list, session.database(), when_missing);
     return list;
 }
 
@@ -46,7 +60,7 @@ Table employee_list(const Database& database, const Table& employees, bool when_
 {
     Table list = employees.projected({Column::text(col::name, listed_name_width),
                                       Column::text(col::number, number_width), Column::logical(ticked)});
-    tick(list, database, tables::grsds_ygjz, {col::name, col::number}, when_missing);
+    tick_employees(list, database, when_missing);
     return list;
 }
 
@@ -55,7 +69,8 @@ Table ticked_rows(const Table& list)
     return list.filtered([](ConstRow row) { return row.flag(ticked); });
 }
 
-/// The ticked earnings less the ticked deductions, less the allowance.
+/// The ticked earnings less the ticked deductions are the income of a row. An employee's ticked rows of the
+/// month are his income, which is taxed once, less the allowance once.
 class TaxBase {
 public:
     TaxBase(const Table& items, Decimal allowance) : allowance_(allowance)
@@ -68,15 +83,17 @@ public:
 
     QStringList columns() const { return earnings_ + deductions_; }
 
-    Decimal of(const std::function<Decimal(const QString&)>& amount) const
+    Decimal income(const std::function<Decimal(const QString&)>& amount) const
     {
-        Decimal base = -allowance_;
+        Decimal income;
         for (const QString& column : earnings_)
-            base += amount(column);
+            income += amount(column);
         for (const QString& column : deductions_)
-            base -= amount(column);
-        return base;
+            income -= amount(column);
+        return income;
     }
+
+    Decimal of_income(Decimal income) const { return income - allowance_; }
 
 private:
     Decimal allowance_;
@@ -84,22 +101,54 @@ private:
     QStringList deductions_;
 };
 
-/// Gives each ticked line of the list the tax on the ticked items of its salary row, and all other rows 0.
-/// An employee listed twice, for his two rows, is taxed on each of them.
-void write_taxes(const Database& database, Table& salary, const Table& items, const Table& employees,
+Decimal stored_amount(ConstRow row, const QString& column)
+{
+    return row.number_or_zero(column);
+}
+
+/// An employee's taxed rows: those of his ticked lines. The tax of his month goes into the first of them.
+struct TaxedRows {
+    std::vector<int> first_rows;
+    QHash<int, QList<int>> rows_of_first;
+};
+
+TaxedRows taxed_rows(const EmployeeRows& salary, const EmployeeRows& listed, const RowProgress& progress = {})
+{
+    TaxedRows taxed;
+    QHash<int, int> first_of_employee;
+    for (const ConstRow line : listed.table()) {
+        if (progress)
+            progress(line.index() + 1, listed.table().size());
+        const std::optional<ConstRow> row = line.flag(ticked) ? salary.partner(listed, line) : std::nullopt;
+        if (!row)
+            continue;
+        const auto employee = static_cast<int>(salary.employee(*row));
+        if (!first_of_employee.contains(employee)) {
+            first_of_employee.insert(employee, row->index());
+            taxed.first_rows.push_back(row->index());
+        }
+        taxed.rows_of_first[first_of_employee[employee]] << row->index();
+    }
+    return taxed;
+}
+
+/// Gives each employee who has ticked lines the tax on the income of their rows, in the first of them, and
+/// all other rows 0.
+void write_taxes(const Database& database, EmployeeRows& salary, const Table& items, const Table& employees,
                  const RowProgress& progress)
 {
     const TaxRates rates = load_tax_rates(database);
     const TaxBase base(items, rates.allowance);
-    for (const Row row : salary)
+    Table& rows = salary.changeable_table();
+    for (const Row row : rows)
         row.set(col::income_tax, Decimal());
-    const auto withhold = [&](Row row, ConstRow listed) {
-        if (!listed.flag(ticked))
-            return;
-        const auto amount = [row](const QString& column) { return row.number_or_zero(column); };
-        row.set(col::income_tax, tax_for_base(base.of(amount), rates).withheld());
-    };
-    write_in_turn(salary, employees, withhold, progress);
+    const TaxedRows taxed = taxed_rows(salary, EmployeeRows(employees, salary.employee_register()), progress);
+    for (const int first : taxed.first_rows) {
+        Decimal income;
+        for (const int row : taxed.rows_of_first[first])
+            income += base.income([&](const QString& column) { return stored_amount(rows[row], column); });
+        rows[first].set(col::income_tax, tax_for_base(base.of_income(income), rates).withheld());
+    }
 }
 
 } // namespace
@@ -128,8 +177,8 @@ bool withhold_income_tax(Session& session, const Table& items, const Table& empl
     return database.transaction([&] {
         refuse_deleted_item(session, col::income_tax);
         bool had_rows = false;
-        recalc_with_tax(session, [&](Table& salary) {
-            had_rows = !salary.empty();
+        recalc_with_tax(session, [&](EmployeeRows& salary) {
+            had_rows = !salary.table().empty();
             if (had_rows) {
                 drop_blank_brackets(database);
                 write_taxes(database, salary, items, employees, progress);
@@ -140,17 +189,33 @@ bool withhold_income_tax(Session& session, const Table& items, const Table& empl
     });
 }
 
-std::optional<Decimal> proposed_income_tax(const Session& session, const EmployeeKey& employee,
+std::optional<Decimal> proposed_income_tax(const Session& session, const EmployeeKey& employee, RowId shown,
                                            const QHash<QString, Decimal>& amounts)
 {
-    Table shown({Column::text(col::name, name_width), Column::text(col::number, number_width)});
-    employee.write_to(shown.append());
-    if (!employee_list(session.database(), shown, false)[0].flag(ticked))
-        return std::nullopt;
     const TaxRates rates = load_tax_rates(session.database());
     const TaxBase base(item_list(session, false), rates.allowance);
-    const auto amount = [&](const QString& column) { return amounts.value(column); };
-    return tax_for_base(base.of(amount), rates).never_negative();
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows salary(session.salary_rows(QStringList{col::name, col::number} + base.columns()),
+                              employees);
+    const EmployeeRows listed(employee_list(session.database(), salary.table(), false), employees);
+    const TaxedRows taxed = taxed_rows(salary, listed);
+    // The batch's tax of the shown row, with the amounts typed in place of its stored ones.
+    for (const int first : taxed.first_rows) {
+        const QList<int>& rows = taxed.rows_of_first[first];
+        const auto is_shown = [&](int row) { return salary.table()[row].id() == shown; };
+        if (salary.key(salary.table()[first]) != employee || std::ranges::none_of(rows, is_shown))
+            continue;
+        if (!is_shown(first))
+            return Decimal();
+        Decimal income;
+        for (const int row : rows) {
+            income += base.income([&](const QString& column) {
+                return is_shown(row) ? amounts.value(column) : stored_amount(salary.table()[row], column);
+            });
+        }
+        return tax_for_base(base.of_income(income), rates).never_negative();
+    }
+    return std::nullopt;
 }
 
 } // namespace korvel

@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "platform/base/text.h"
+#include "platform/tables/database.h"
 
 namespace korvel {
 
@@ -34,9 +35,43 @@ EmployeeKey KeyReader::operator()(ConstRow row) const
     return {row.text(name_).trimmed(), row.text(number_).trimmed()};
 }
 
-Filter of_employee(const EmployeeKey& key)
+namespace {
+
+Table load_rows(const Database& database, const QString& table, const Filter& filter,
+                const EmployeeKey& wanted, bool any_if_empty, const QStringList& columns)
 {
-    return where(col::name, key.name) & where(col::number, key.number);
+    const auto matches = [any_if_empty](const QString& given, const QString& stored) {
+        return (any_if_empty && given.isEmpty()) || stored == given;
+    };
+    // Each stored name and number is one of a matching row, so that every row that has one of each matches.
+    QStringList names;
+    QStringList numbers;
+    const Table keys = database.load(table, filter, {col::name, col::number});
+    const KeyReader key_of(keys);
+    for (const ConstRow row : keys) {
+        const EmployeeKey key = key_of(row);
+        if (matches(wanted.name, key.name) && matches(wanted.number, key.number)) {
+            names << row.text(col::name);
+            numbers << row.text(col::number);
+        }
+    }
+    return database.load(
+        table, filter & where_stored_one_of(col::name, names) & where_stored_one_of(col::number, numbers),
+        columns);
+}
+
+} // namespace
+
+Table load_rows_of(const Database& database, const QString& table, const Filter& filter,
+                   const EmployeeKey& key, const QStringList& columns)
+{
+    return load_rows(database, table, filter, key, false, columns);
+}
+
+Table load_rows_matching(const Database& database, const QString& table, const Filter& filter,
+                         const EmployeeKey& wanted, const QStringList& columns)
+{
+    return load_rows(database, table, filter, wanted, true, columns);
 }
 
 KeyIndex::KeyIndex(const Table& table)

@@ -30,6 +30,14 @@ struct EmployeeKey {
 
 size_t qHash(const EmployeeKey& key, size_t seed = 0);
 
+/// A row that a window shows: whose it is, and its id, by which the window writes it.
+struct ShownRow {
+    EmployeeKey employee;
+    RowId id = 0;
+
+    static ShownRow of(ConstRow row) { return {EmployeeKey::of(row), row.id()}; }
+};
+
 /// `EmployeeKey::of` for the rows of one table, whose columns it finds once.
 class KeyReader {
 public:
@@ -41,7 +49,16 @@ private:
     Field number_;
 };
 
-Filter of_employee(const EmployeeKey& key);
+class Database;
+
+/// The employee's rows among those that the filter takes, by the trimmed key as every lookup finds them. The
+/// texts stored for him are read first from the key columns alone, since an untrimmed text, such as '张三 ',
+/// compares unequal in SQL.
+Table load_rows_of(const Database& database, const QString& table, const Filter& filter,
+                   const EmployeeKey& key, const QStringList& columns = {});
+/// The same for a query that may give the name or the number alone: an empty part matches every text.
+Table load_rows_matching(const Database& database, const QString& table, const Filter& filter,
+                         const EmployeeKey& wanted, const QStringList& columns = {});
 
 /// Finds the rows of an employee without a scan. It holds until rows of the table are moved or removed.
 class KeyIndex {

@@ -26,8 +26,8 @@ EmployeeRows::EmployeeRows(Table rows) : EmployeeRows(std::move(rows), std::make
 {
 }
 
-EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees)
-    : rows_(std::move(rows)), loaded_(rows_), register_(std::move(employees))
+EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees, Kind kind)
+    : rows_(std::move(rows)), loaded_(rows_), register_(std::move(employees)), kind_(kind)
 {
     if (rows_.empty())
         return;
@@ -85,6 +85,26 @@ std::optional<Row> EmployeeRows::nth(Employee employee, int occurrence)
 {
     const std::span<const int> rows = indexes_of(employee);
     return occurrence < std::ssize(rows) ? std::optional(rows_[rows[occurrence]]) : std::nullopt;
+}
+
+std::optional<EmployeeRow> EmployeeRows::place_of_partner(const EmployeeRows& other, ConstRow row) const
+{
+    const EmployeeRow place = other.place(row);
+    if (place.occurrence > 0 && (kind_ == one_record || other.kind_ == one_record))
+        return std::nullopt;
+    return place;
+}
+
+std::optional<ConstRow> EmployeeRows::partner(const EmployeeRows& other, ConstRow row) const
+{
+    const std::optional<EmployeeRow> place = place_of_partner(other, row);
+    return place ? nth(place->employee, place->occurrence) : std::nullopt;
+}
+
+std::optional<Row> EmployeeRows::partner(const EmployeeRows& other, ConstRow row)
+{
+    const std::optional<EmployeeRow> place = place_of_partner(other, row);
+    return place ? nth(place->employee, place->occurrence) : std::nullopt;
 }
 
 void EmployeeRows::save(Database& database)

@@ -31,15 +31,26 @@ private:
     std::deque<EmployeeKey> keys_;
 };
 
+/// Which of an employee's rows of a table a row is: his number, and 0 for his first row in physical order.
+struct EmployeeRow {
+    Employee employee;
+    int occurrence = 0;
+};
+
 /// Rows that are found by employee. An employee may have several rows in a month (an import can give him
-/// two); each is a row of its own, and his n-th row in one table goes with his n-th row in another.
+/// two); each is a row of its own. Rows of two tables, or of two months, go together by one rule, `partner`.
 class EmployeeRows {
 public:
+    /// The staff table keeps one record for each employee, whatever the month: his first row there.
+    enum Kind { month_rows, one_record };
+
     explicit EmployeeRows(Table rows = {});
     /// Numbers the employees of the rows in a register that other tables share.
-    EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees);
+    EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees, Kind kind = month_rows);
 
     const Table& table() const { return rows_; }
+    /// For another table whose rows are to go with these.
+    const std::shared_ptr<EmployeeRegister>& employee_register() const { return register_; }
     /// For a step between programs that changes values in place. It must not add, remove or move rows.
     Table& changeable_table() { return rows_; }
     const EmployeeKey& key(ConstRow row) const { return register_->key(employee(row)); }
@@ -49,22 +60,16 @@ public:
 
     /// Which of the employee's rows it is: 0 for his first in physical order.
     int occurrence(ConstRow row) const { return occurrences_of_rows_[row.index()]; }
+    EmployeeRow place(ConstRow row) const { return {employee(row), occurrence(row)}; }
 
     std::optional<ConstRow> first(Employee employee) const;
     std::optional<ConstRow> first(const EmployeeKey& key) const { return first(number_of(key)); }
-    /// The employee's row of that occurrence, if he has so many.
-    std::optional<ConstRow> nth(Employee employee, int occurrence) const;
-    std::optional<Row> nth(Employee employee, int occurrence);
-    /// The row that goes with a row of another table of the same month: the same employee's row of the same
-    /// occurrence.
-    std::optional<ConstRow> partner(const EmployeeRows& other, ConstRow row) const
-    {
-        return nth(other.employee(row), other.occurrence(row));
-    }
-    std::optional<Row> partner(const EmployeeRows& other, ConstRow row)
-    {
-        return nth(other.employee(row), other.occurrence(row));
-    }
+
+    /// The one rule that pairs an employee's rows: his n-th row of one table goes with his n-th row of
+    /// another, and of another month; a record of the staff table goes only with his first row. A row without
+    /// a partner takes nothing from it and gives nothing to it.
+    std::optional<ConstRow> partner(const EmployeeRows& other, ConstRow row) const;
+    std::optional<Row> partner(const EmployeeRows& other, ConstRow row);
 
     /// All rows of the employee.
     auto all(Employee employee)
@@ -81,12 +86,18 @@ private:
     /// A number that no row has, for a key that the register does not know.
     static constexpr Employee nobody{-1};
 
+    std::optional<ConstRow> nth(Employee employee, int occurrence) const;
+    std::optional<Row> nth(Employee employee, int occurrence);
+    /// Where the partner of a row of the other table stands, if it may have one.
+    std::optional<EmployeeRow> place_of_partner(const EmployeeRows& other, ConstRow row) const;
+
     Employee number_of(const EmployeeKey& key) const { return register_->find(key).value_or(nobody); }
     std::span<const int> indexes_of(Employee employee) const;
 
     Table rows_;
     Table loaded_;
     std::shared_ptr<EmployeeRegister> register_;
+    Kind kind_ = month_rows;
     std::vector<Employee> employees_of_rows_;
     std::vector<int> occurrences_of_rows_;
     std::vector<Employee> employees_;
@@ -110,8 +121,9 @@ struct Month {
     EmployeeRows performance;
     bool clear_customer_lists = false;
     EmployeeRows previous_performance;
-    /// Of those who sold nothing in this month: their last month with sales, if the stop rule can see it.
-    QHash<EmployeeKey, SalaryMonth> last_sales;
+    /// Of the performance rows that sold nothing in this month, by index: the last month in which their
+    /// partners sold, if the stop rule can see it.
+    QHash<int, SalaryMonth> last_sales;
     /// The rules by post and who reports to whom, which no program changes: found by the first run of
     /// performance pay on this month, and kept for the next.
     std::shared_ptr<const PerformanceIndex> performance_index;

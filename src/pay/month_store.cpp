@@ -43,11 +43,11 @@ EmployeeRows load_previous_performance(const Database& database, const Month& mo
 
 /// Goes back through the months that are stored, and only as far as someone's pay depends on it. The
 /// month before, which the growth rules have loaded, is not read again.
-QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const Month& month,
-                                                const EmployeeRows* previous)
+QHash<int, SalaryMonth> find_last_sales(const Database& database, const Month& month,
+                                        const EmployeeRows* previous)
 {
-    QHash<EmployeeKey, SalaryMonth> last_sales;
-    QHash<EmployeeKey, qint64> open = idle_employees(month);
+    QHash<int, SalaryMonth> last_sales;
+    QHash<int, qint64> open = idle_rows(month);
     const QStringList months = open.isEmpty() ? QStringList() : stored_months(database, tables::jx_gzzk);
     for (const QString& text : months | std::views::reverse) {
         const SalaryMonth earlier = SalaryMonth::of(text);
@@ -57,29 +57,22 @@ QHash<EmployeeKey, SalaryMonth> find_last_sales(const Database& database, const 
         if (open.isEmpty())
             break;
 
-        // Only an employee's first row of a month counts.
-        if (previous && earlier == month.period.previous()) {
-            const SalesReader sales_of(previous->table());
-            open.removeIf([&](auto idle) {
-                const std::optional<ConstRow> row = previous->first(idle.key());
-                if (!row || sales_of(*row).is_zero())
-                    return false;
-                last_sales.insert(idle.key(), earlier);
-                return true;
-            });
-            continue;
-        }
-        QHash<EmployeeKey, qint64> unseen = open;
-        const Table rows = database.load(tables::jx_gzzk, in_month(text), sales_columns);
-        const KeyReader key_of(rows);
-        const SalesReader sales_of(rows);
-        for (const ConstRow row : rows) {
-            const EmployeeKey key = key_of(row);
-            if (unseen.remove(key) && !sales_of(row).is_zero()) {
-                last_sales.insert(key, earlier);
-                open.remove(key);
-            }
-        }
+        // Each row looks back on its own partners.
+        const bool loaded_before = previous && earlier == month.period.previous();
+        const EmployeeRows loaded =
+            loaded_before ? EmployeeRows()
+                          : EmployeeRows(database.load(tables::jx_gzzk, in_month(text), sales_columns),
+                                         month.employees);
+        const EmployeeRows& rows = loaded_before ? *previous : loaded;
+        const SalesReader sales_of(rows.table());
+        open.removeIf([&](auto idle) {
+            const std::optional<ConstRow> row =
+                rows.partner(month.performance, month.performance.table()[idle.key()]);
+            if (!row || sales_of(*row).is_zero())
+                return false;
+            last_sales.insert(idle.key(), earlier);
+            return true;
+        });
     }
     return last_sales;
 }
@@ -104,7 +97,7 @@ void load_attendance(const Database& database, const QString& salary_month, Mont
         database.load(tables::kq_gzzk, in_month(salary_month), names_of(attendance_sum_columns())),
         month.employees};
     month.staff = {database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}),
-                   month.employees};
+                   month.employees, EmployeeRows::one_record};
 }
 
 } // namespace

@@ -15,9 +15,9 @@ void jx_gzjs(Month& month);
 /// The stop rule: no base pay, performance pay or net pay after too many months without sales.
 void wyj_3tfgz(Month& month);
 
-/// Those whom the stop rule will stop unless they sold in an earlier month, each with the number of months
-/// that it looks back.
-QHash<EmployeeKey, qint64> idle_employees(const Month& month);
+/// The performance rows that the stop rule will stop unless their partners of an earlier month sold, by
+/// index, each with the number of months that it looks back.
+QHash<int, qint64> idle_rows(const Month& month);
 
 /// The day sums: each attendance row's monthly days, hours and counts.
 void kq_hjyjlcs1(EmployeeRows& attendance, SalaryMonth period, QDate today);

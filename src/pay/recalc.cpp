@@ -77,19 +77,19 @@ void kq_hjyjlcs1(Session& session)
     rows.save(session.database());
 }
 
-void recalc_with_tax(Session& session, const std::function<bool(Table& salary)>& withhold)
+void recalc_with_tax(Session& session, const std::function<bool(EmployeeRows& salary)>& withhold)
 {
     Database& database = session.database();
     database.transaction([&] {
         if (!has_totals(session)) {
             EmployeeRows salary(session.salary_rows());
-            withhold(salary.changeable_table());
+            withhold(salary);
             salary.save(database);
             return;
         }
         Month month = load_month(database, session.gz_qjbl1, session.features);
         run_steps(month, before_tax);
-        if (withhold(month.salary.changeable_table()))
+        if (withhold(month.salary))
             run_steps(month, month_recalculation);
         save_month(database, month);
     });

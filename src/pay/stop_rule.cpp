@@ -33,19 +33,15 @@ private:
 
 } // namespace
 
-QHash<EmployeeKey, qint64> idle_employees(const Month& month)
+QHash<int, qint64> idle_rows(const Month& month)
 {
-    QHash<EmployeeKey, qint64> idle;
+    QHash<int, qint64> idle;
     const IdleRows rows(month);
     if (rows.none() || month.performance.table().empty())
         return idle;
-    // Of two rows with different posts, the longer look-back serves both.
     for (const ConstRow row : month.performance.table()) {
-        if (const qint64 months = rows.months(row); months != 0) {
-            const EmployeeKey& key = month.performance.key(row);
-            const auto known = idle.constFind(key);
-            idle.insert(key, known == idle.cend() ? months : std::max(months, *known));
-        }
+        if (const qint64 months = rows.months(row); months != 0)
+            idle.insert(row.index(), months);
     }
     return idle;
 }
@@ -59,7 +55,7 @@ void wyj_3tfgz(Month& month)
         const qint64 months = idle.months(each);
         if (months == 0)
             continue;
-        const auto last_sale = month.last_sales.constFind(month.performance.key(each));
+        const auto last_sale = month.last_sales.constFind(each.index());
         if (last_sale != month.last_sales.cend() && month.period.months_after(*last_sale) <= months)
             continue;
         const Row row = month.performance.changeable_table()[each.index()];

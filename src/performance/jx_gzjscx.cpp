@@ -62,7 +62,7 @@ jx_gzjscx::jx_gzjscx(const Context& context) : Window(context, "jx_gzjscx", "绩
 
     on(category_, &QComboBox::activated, [this] { choose_category(); });
     on(employees_, &Grid::row_chosen,
-       [this](int row) { choose_employee(EmployeeKey::of(employees_->table()[row])); });
+       [this](int row) { choose_employee(ShownRow::of(employees_->table()[row])); });
     on(pages_, &QTabWidget::currentChanged, [this] { refill_page(); });
 }
 
@@ -149,9 +149,10 @@ void jx_gzjscx::choose_category()
     enable_actions(false);
 }
 
-void jx_gzjscx::choose_employee(const EmployeeKey& chosen)
+void jx_gzjscx::choose_employee(const ShownRow& chosen)
 {
-    Table rows = performance_rows(session(), chosen);
+    shown_ = chosen;
+    Table rows = shown_performance_row(session(), chosen);
     // A row that has gone shows as a blank one. Were the last employee left in the boxes, 保存 would give
     // him these zeros.
     const ConstRow row = rows.empty() ? rows.append() : rows[0];
@@ -177,7 +178,7 @@ void jx_gzjscx::choose_member(const QString& column, const QString& text)
 void jx_gzjscx::refill_page()
 {
     const ListPage& page = shown_page();
-    const Table rows = performance_rows(session(), employee());
+    const Table rows = shown_performance_row(session(), shown_);
     page.show(rows.empty() ? page.grid->table() : page.kind.read(rows[0].text(page.kind.memo)));
 }
 
@@ -236,7 +237,7 @@ void jx_gzjscx::add_customer()
     MemoEntry customer{.sales = customer_sales_->value()};
     std::ranges::transform(customer_texts_, customer.texts.begin(), &TextBox::value);
     add(customers_, customer, "该客户（或用户）已经存在，更新吗？",
-        [this](const Table& list) { return store_customers(session(), employee(), list); });
+        [this](const Table& list) { return store_customers(session(), shown_, list); });
 }
 
 void jx_gzjscx::add_member()
@@ -244,9 +245,8 @@ void jx_gzjscx::add_member()
     const MemoEntry member{
         {member_name_->value(), member_number_->value(), member_category_->value(), member_post_->value()},
         member_sales_->value()};
-    add(staff_, member, "该员工的资料已经存在，更新吗？", [this](const Table& list) {
-        return store_managed_staff(session(), employee(), post_->value(), list);
-    });
+    add(staff_, member, "该员工的资料已经存在，更新吗？",
+        [this](const Table& list) { return store_managed_staff(session(), shown_, post_->value(), list); });
 }
 
 void jx_gzjscx::add(const ListPage& page, const MemoEntry& entry, const QString& update_question,
@@ -258,7 +258,7 @@ void jx_gzjscx::add(const ListPage& page, const MemoEntry& entry, const QString&
         page.kind.put(list, entry);
 
     show_sales(store(list));
-    if (const auto pay = preview_pay(session(), employee(), post_->value()))
+    if (const auto pay = preview_pay(session(), shown_, post_->value()))
         show_pay(*pay);
     save_->setEnabled(true);
     page.show(list);
@@ -271,7 +271,7 @@ void jx_gzjscx::save()
 {
     if (name_->value().isEmpty() || number_->value().isEmpty())
         return inform("员工姓名和编号为空，不能保存！", title::special, Icon::stop);
-    save_performance(session(), employee(), {own_sales_->value(), staff_sales_},
+    save_performance(session(), shown_, {own_sales_->value(), staff_sales_},
                      {base_pay_->value(), commission_->value(), pay_->value()});
     save_->setEnabled(false);
     lock_customer_boxes(true);

@@ -22,11 +22,10 @@ private:
     QWidget* make_customer_page();
     QWidget* make_staff_page();
 
-    EmployeeKey employee() const { return {name_->value(), number_->value()}; }
     const ListPage& shown_page() const { return pages_->currentIndex() == 0 ? customers_ : staff_; }
 
     void choose_category();
-    void choose_employee(const EmployeeKey& chosen);
+    void choose_employee(const ShownRow& chosen);
     void choose_member(const QString& column, const QString& text);
     void refill_page();
     void enable_actions(bool enabled);
@@ -44,6 +43,7 @@ private:
              const std::function<Sales(const Table&)>& store);
     void save();
 
+    ShownRow shown_; ///< the performance row in the boxes
     QLabel* month_ = label();
     ComboBox* category_ = new ComboBox({}, ComboBox::chosen);
     Grid* employees_ = new Grid("employees", Grid::list);

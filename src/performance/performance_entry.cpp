@@ -26,15 +26,10 @@ Table complete_entries(const MemoList& kind, const Table& list)
     return list.filtered([&](ConstRow row) { return kind.is_complete(entry_of(row)); });
 }
 
-std::optional<ConstRow> first_of(const Table& rows)
+/// A row that has gone since the employee was chosen must not pass for a stored entry.
+Table rows_to_write(const Session& session, const ShownRow& shown)
 {
-    return rows.empty() ? std::nullopt : std::optional(rows[0]);
-}
-
-/// Rows that have gone since the employee was chosen must not pass for a stored entry.
-Table rows_to_write(const Session& session, const EmployeeKey& employee)
-{
-    Table rows = performance_rows(session, employee);
+    Table rows = shown_performance_row(session, shown);
     if (rows.empty())
         throw Refusal("本月已经没有该员工的绩效工资资料，请重新选择员工！");
     return rows;
@@ -57,13 +52,26 @@ void link_to_manager(Session& session, const Table& staff, const EmployeeKey& ma
 
 Table performance_rows(const Session& session, const EmployeeKey& employee)
 {
-    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & of_employee(employee));
+    return load_rows_of(session.database(), tables::jx_gzzk, in_month(session.gz_qjbl1), employee);
+}
+
+Table shown_performance_row(const Session& session, const ShownRow& shown)
+{
+    return performance_rows(session, shown.employee).filtered([&](ConstRow row) {
+        return row.id() == shown.id;
+    });
 }
 
 Table post_holders(const Session& session, const QString& post, const QStringList& columns)
 {
-    return session.database().load(tables::jx_gzzk, in_month(session.gz_qjbl1) & where(col::post, post),
-                                   columns);
+    // By the trimmed post, as the pay programs find the rule of a row.
+    const bool without_post = !columns.isEmpty() && !contains_column_name(columns, col::post);
+    Table holders =
+        session.month_rows(tables::jx_gzzk, without_post ? columns + QStringList{col::post} : columns)
+            .filtered([&](ConstRow row) { return row.text(col::post).trimmed() == post; });
+    if (without_post)
+        holders.drop_column(col::post);
+    return holders;
 }
 
 Table MemoList::of(const Table& performance) const
@@ -102,21 +110,26 @@ MemoEntry entry_of(ConstRow list_row)
 
 std::optional<MemoEntry> staff_entry(const Session& session, const QString& column, const QString& text)
 {
-    const Filter chosen = in_month(session.gz_qjbl1) & where(column, text);
-    const Table performance = session.database().load(tables::jx_gzzk, chosen);
+    const QString sought = text.trimmed();
+    if (sought.isEmpty())
+        return std::nullopt;
+    const Filter month = in_month(session.gz_qjbl1);
+    const EmployeeKey wanted = column == col::name ? EmployeeKey{sought, {}} : EmployeeKey{{}, sought};
+    const Table performance = load_rows_matching(session.database(), tables::jx_gzzk, month, wanted);
     if (performance.empty())
         return std::nullopt;
-    const Table salary = session.database().load(tables::korvelgz, chosen, {col::category});
-    const auto [name, number] = EmployeeKey::of(performance[0]);
+    const EmployeeKey found = EmployeeKey::of(performance[0]);
+    const Table salary = load_rows_of(session.database(), tables::korvelgz, month, found, {col::category});
+    const auto& [name, number] = found;
     const QString category = salary.empty() ? QString() : salary[0].text(col::category);
     return MemoEntry{{name, number, category, performance[0].text(col::post)},
                      performance[0].number(col::jx::own_sales)};
 }
 
-Sales store_customers(Session& session, const EmployeeKey& employee, const Table& list)
+Sales store_customers(Session& session, const ShownRow& shown, const Table& list)
 {
     const Table customers = complete_entries(customer_list, list);
-    Table rows = rows_to_write(session, employee);
+    Table rows = rows_to_write(session, shown);
     const Sales sales{.own = customers.sum(col::memo::sales), .staff = rows[0].number(col::jx::staff_sales)};
     if (customers.empty())
         return sales;
@@ -129,8 +142,7 @@ Sales store_customers(Session& session, const EmployeeKey& employee, const Table
     return sales;
 }
 
-Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QString& post,
-                          const Table& list)
+Sales store_managed_staff(Session& session, const ShownRow& manager, const QString& post, const Table& list)
 {
     const Table staff = complete_entries(managed_staff_list, list);
     Table rows = rows_to_write(session, manager);
@@ -143,29 +155,30 @@ Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QS
     }
     session.database().transaction([&] {
         session.database().save(rows);
-        link_to_manager(session, staff, manager, post);
+        link_to_manager(session, staff, manager.employee, post);
     });
     return sales;
 }
 
-std::optional<PerformancePay> preview_pay(const Session& session, const EmployeeKey& employee,
-                                          const QString& post)
+std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow& shown, const QString& post)
 {
     const Table rule = performance_rules.of(session.database(), post);
     if (rule.empty())
         return std::nullopt;
     const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
-    const Table current = performance_rows(session, employee);
-    const Table previous =
-        session.database().load(tables::jx_gzzk, in_month(month_before) & of_employee(employee));
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows current(performance_rows(session, shown.employee), employees);
+    const EmployeeRows previous(
+        load_rows_of(session.database(), tables::jx_gzzk, in_month(month_before), shown.employee), employees);
+    const auto row = current.table().find([&](ConstRow each) { return each.id() == shown.id; });
+    const std::optional<ConstRow> own = row ? std::optional(current.table()[*row]) : std::nullopt;
     return performance_pay(PerformanceRule::of(rule[0]),
-                           Achievement::of(first_of(current), first_of(previous)));
+                           Achievement::of(own, own ? previous.partner(current, *own) : std::nullopt));
 }
 
-void save_performance(Session& session, const EmployeeKey& employee, const Sales& sales,
-                      const PerformancePay& pay)
+void save_performance(Session& session, const ShownRow& shown, const Sales& sales, const PerformancePay& pay)
 {
-    Table rows = rows_to_write(session, employee);
+    Table rows = rows_to_write(session, shown);
     for (const Row row : rows) {
         row.set(col::jx::base_pay, pay.base_pay);
         row.set(col::jx::pay, pay.pay);

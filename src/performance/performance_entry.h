@@ -42,18 +42,20 @@ struct Sales {
     Decimal staff;
 };
 
-/// Stores the list with its sum and count, unless it is empty. Gives the employee's sales as they now stand.
-Sales store_customers(Session& session, const EmployeeKey& employee, const Table& list);
+/// The shown row of the employee, alone, while it is still his.
+Table shown_performance_row(const Session& session, const ShownRow& shown);
+
+/// Stores the list with its sum and count in the shown row, unless it is empty. Gives the row's sales as they
+/// now stand.
+Sales store_customers(Session& session, const ShownRow& shown, const Table& list);
 /// The same for the managed staff, each of whom is linked to this manager in place of any other of his post.
-Sales store_managed_staff(Session& session, const EmployeeKey& manager, const QString& post,
-                          const Table& list);
+Sales store_managed_staff(Session& session, const ShownRow& manager, const QString& post, const Table& list);
 
-/// What the rule of the post pays for the employee's own row, without the rows of his staff.
-std::optional<PerformancePay> preview_pay(const Session& session, const EmployeeKey& employee,
-                                          const QString& post);
+/// What the rule of the post pays for the shown row, without the rows of the staff, beside its partner of the
+/// month before.
+std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow& shown, const QString& post);
 
-/// Stores the figures and computes the month's performance pay.
-void save_performance(Session& session, const EmployeeKey& employee, const Sales& sales,
-                      const PerformancePay& pay);
+/// Stores the figures in the shown row and computes the month's performance pay.
+void save_performance(Session& session, const ShownRow& shown, const Sales& sales, const PerformancePay& pay);
 
 } // namespace korvel

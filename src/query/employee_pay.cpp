@@ -47,11 +47,7 @@ net_pay_ranking ranking_in(const Database& database, const QueryPeriod& period)
 
 Table matching_rows(const Database& database, const QueryPeriod& period, const EmployeeKey& employee)
 {
-    const auto if_given = [](const QString& column, const QString& text) {
-        return text.isEmpty() ? Filter() : where(column, text);
-    };
-    return database.load(tables::korvelgz, period.filter(database) & if_given(col::name, employee.name) &
-                                               if_given(col::number, employee.number));
+    return load_rows_matching(database, tables::korvelgz, period.filter(database), employee);
 }
 
 LabelledSheet employee_sheet(const EmployeePay& pay, const Table& rows, bool attendance_days)

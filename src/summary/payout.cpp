@@ -2,6 +2,7 @@
 
 #include "model/employee_key.h"
 #include "model/output/staging_view.h"
+#include "pay/month.h"
 #include "platform/base/clock.h"
 #include "platform/base/refusal.h"
 #include "summary/period_views.h"
@@ -50,17 +51,15 @@ bool record_as_opened(Database& database, const QString& month)
     return true;
 }
 
-/// The second row of an employee in the list is his second salary row. Row ids would not do: a restore can
-/// replace the data while the list is shown.
+/// A line of the list finds its salary row by the rule that pairs an employee's rows: his second line is his
+/// second salary row. Row ids would not do: a restore can replace the data while the list is shown.
 std::optional<int> find_again(const Table& salary_rows, ConstRow listed)
 {
-    const EmployeeKey employee = EmployeeKey::of(listed);
-    const KeyIndex list_index(listed.table());
-    const KeyIndex salary_index(salary_rows);
-    const std::span<const int> in_list = list_index.all(employee);
-    const std::span<const int> stored = salary_index.all(employee);
-    const auto occurrence = std::ranges::find(in_list, listed.index()) - in_list.begin();
-    return occurrence < std::ssize(stored) ? std::optional(stored[occurrence]) : std::nullopt;
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows list(listed.table(), employees);
+    const EmployeeRows stored(salary_rows, employees);
+    const std::optional<ConstRow> row = stored.partner(list, listed);
+    return row ? std::optional(row->index()) : std::nullopt;
 }
 
 void change_salary_row(Database& database, const QString& month, ConstRow listed,

@@ -108,6 +108,27 @@ TEST_F(Attendance, RulesAndRecordedDaysReachTheSalaryRowWhenTheProgramIsQuit)
                 ElementsAre("375.00|182.00|5393.00", "0.00|0.00|2600.00", "0.00|0.00|4000.00"));
 }
 
+TEST_F(Attendance, EachLineOfAnEmployeeListedTwiceRecordsItsOwnRow)
+{
+    add_rule();
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别|职务工资Y", {"张三|1|工人|2000"});
+    const Driver entry = open("kq_gzjscx");
+    record_on(entry, 3, 3, {{overtime, "10"}});
+    EXPECT_THAT(stored(tables::kq_gzzk, "加班3"), ElementsAre("0.0", "0.0", "0.0", "10.0"));
+    // Only the line whose row holds the day asks whether to update it.
+    entry.choose("kq_ryls1", 0);
+    EXPECT_THAT(dialogs.take_texts(), IsEmpty());
+    dialogs.will_answer(No);
+    entry.choose("kq_ryls1", 3);
+    EXPECT_THAT(dialogs.take_texts(),
+                ElementsAre("2014年10月3日该员工的考勤记录已经记录过了！\n您需要【更新】吗？"));
+    quit();
+
+    // His second row: 10 hours at 150% of 2000 / 26 / 8.
+    EXPECT_THAT(stored(tables::korvelgz, "加班工资Y|实发工资"),
+                ElementsAre("0.00|5200.00", "0.00|2600.00", "0.00|4000.00", "144.23|2144.23"));
+}
+
 TEST_F(Attendance, TheDayCodeFollowsTheInputsAndTheAnswers)
 {
     struct Case {

@@ -55,6 +55,32 @@ TEST_F(Gzfxmbj, AnEmployeeListedTwiceKeepsWhatIsTypedForEachRow)
                 ElementsAre("100.00|100.00", "30.00|30.00", "7.00|7.00"));
 }
 
+TEST_F(Gzfxmbj, WithACategoryChosenEachLineSavesTheRowThatItShows)
+{
+    // 李四's second row, of 工人; his staff record stays one.
+    switch_on({.sfycqtsjl1 = true});
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别|奖金Y", {"李四|2|工人|7"});
+    const Driver window = open("gzfxmbj");
+    window.choose("List1", "奖金");
+    window.choose("员工类别", "工人");
+    EXPECT_THAT(window.entries("Grid1"), ElementsAre("张三|1234567890|100.00", "李四|2|7.00"));
+    window.type_cell("Grid1", 1, "奖金", "30");
+    window.picture("gzfxmbj_category");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::korvelgz, "奖金Y|实发工资"),
+                ElementsAre("100.00|100.00", "-0.50|-0.50", "30.00|30.00"));
+
+    // The staff record goes with his first row alone.
+    for (const auto& [category, line, days] : {std::tuple{"工人", 1, "20"}, {"", 0, "22"}}) {
+        window.choose("List1", "出勤天数");
+        window.choose("员工类别", category);
+        window.type_cell("Grid1", line, "出勤天数", days);
+        window.press("保存");
+    }
+    EXPECT_THAT(stored(tables::korvelgz, "出勤天数"), ElementsAre("0.0", "22.0", "20.0"));
+    EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("0.0", "22.0"));
+}
+
 TEST_F(Gzfxmbj, AUniformValueIsRememberedAndAttendanceDaysReachTheStaff)
 {
     switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true});

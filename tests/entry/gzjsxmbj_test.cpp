@@ -104,5 +104,40 @@ TEST_F(Gzjsxmbj, AUniformHourlyRateGoesToTheColumnOfTheCursor)
     EXPECT_THAT(stored(tables::korvelgz, "计件工资Y"), ElementsAre("99.00", "90.00"));
 }
 
+TEST_F(Gzjsxmbj, WithACategoryChosenEachLineSavesTheRowThatItShows)
+{
+    // 李四's second row, of 工人, and a line of his for each row, with one product.
+    add_products();
+    add_rows(tables::korvelgz,
+             "姓名|员工编号|员工类别|岗位工资Y|每天工资标准Y|生产件数Y|计件工资Y|工龄工资标准Y",
+             {"李四|2|工人|7|80|3|99|10"});
+    add_rows(tables::cpjjgzzk, "姓名|员工编号|员工类别|产品名称|规格|计量单位|产品工资额|合格品数量|计件工资",
+             {"李四|2|工人|螺栓|M8|个|3|0|0"});
+    const Driver window = open("gzjsxmbj");
+    window.choose("员工类别", "工人");
+    window.click_node({"工龄工资项目编辑", "工龄"});
+    EXPECT_THAT(window.entries("Grid1"), ElementsAre("张三|1|0.0|10.00", "李四|2|0.0|10.00"));
+    window.type_cell("Grid1", 1, "工龄", "3");
+    window.picture("gzjsxmbj_category");
+    window.press("保存");
+    // His staff record goes with his first row, which was not shown.
+    EXPECT_THAT(stored(tables::korvelgz, "员工类别|工龄Y|工龄工资Y"),
+                ElementsAre("工人|0.0|0.00", "干部|0.0|0.00", "工人|3.0|30.00"));
+    EXPECT_THAT(stored(tables::korvelry, "工龄Y"), ElementsAre("0.0", "0.0"));
+
+    window.click_node({"计件工资项目编辑", "本期生产件数"});
+    window.choose("List1", "螺栓【M8】");
+    EXPECT_THAT(window.entries("Grid1"), ElementsAre("1|张三|螺栓|M8|0", "2|李四|螺栓|M8|0"));
+    window.type_cell("Grid1", 1, "合格品数量", "4");
+    window.picture("gzjsxmbj_category_products");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::cpjjgzzk, "员工类别|合格品数量|计件工资"),
+                ElementsAre("工人|0|0.00", "工人|5|20.00", "干部|0|0.00", "工人|4|12.00"));
+    // All his lines are his as a whole: their sums go into his first row and his staff record.
+    EXPECT_THAT(stored(tables::korvelgz, "生产件数Y|计件工资Y|每件工资标准Y"),
+                ElementsAre("5|20.00|4.00", "6|52.00|8.67", "3|99.00|0.00"));
+    EXPECT_THAT(stored(tables::korvelry, "每件工资标准Y"), ElementsAre("4.00", "8.67"));
+}
+
 } // namespace
 } // namespace korvel

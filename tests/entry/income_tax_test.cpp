@@ -123,17 +123,17 @@ TEST_F(Withholding, ItemsOfOneDisplayNameStayApart)
     EXPECT_EQ(run(open("grsdsjs")).last(), "15.00");
 }
 
-TEST_F(Withholding, AnEmployeeListedTwiceIsTaxedOnEachOfHisRows)
+TEST_F(Withholding, AnEmployeeWithTwoRowsPaysOneTaxOnHisMonth)
 {
-    add_employees("姓名|员工编号|奖金Y|个人所得税K", {"张三|1|9000|9"});
-    // His first row: 5000 + 200 - 200 is 1500 over the allowance, at 10% less 105. His second: 5500 over it,
-    // at 20% less 555. Each line of the list stands for the row of the same place among his.
+    add_employees("姓名|员工编号|奖金Y|个人所得税K", {"张三|1|3200|9"});
+    // His ticked rows together: 5000 + 3200 is 4700 over the allowance, at 20% less 555, in the first of
+    // them. Alone, his first row is 1500 over it, at 10% less 105, and his second lies below it.
     const struct {
         int unticked;
         QStringList taxes, net_pay;
     } cases[] = {
-        {-1, {"45.00", "0.00", "29920.00", "545.00"}, {"4955.00", "2600.00", "70080.00", "8455.00"}},
-        {0, {"0.00", "0.00", "29920.00", "545.00"}, {"5000.00", "2600.00", "70080.00", "8455.00"}},
+        {-1, {"385.00", "0.00", "29920.00", "0.00"}, {"4615.00", "2600.00", "70080.00", "3200.00"}},
+        {3, {"45.00", "0.00", "29920.00", "0.00"}, {"4955.00", "2600.00", "70080.00", "3200.00"}},
     };
     for (const auto& [unticked, taxes, net_pay] : cases) {
         SCOPED_TRACE(unticked);
@@ -144,6 +144,19 @@ TEST_F(Withholding, AnEmployeeListedTwiceIsTaxedOnEachOfHisRows)
         EXPECT_EQ(run(batch), taxes);
         EXPECT_EQ(stored(tables::korvelgz, "实发工资"), net_pay);
     }
+    // The entry window proposes what the batch gives each row.
+    EXPECT_EQ(tax_box_of(0), "385.00");
+    EXPECT_EQ(tax_box_of(3), "0.00");
+
+    // With his first line unticked, his second row alone is taxed, and carries the tax: 9000 is 5500 over the
+    // allowance, at 20% less 555.
+    sqlite3("UPDATE korvelgz SET 奖金Y = 900000 WHERE _id = (SELECT max(_id) FROM korvelgz)");
+    Driver batch = open("grsdsjs");
+    batch.click_cell("Grid2", 0, "请选择");
+    remember(batch, "Check2");
+    EXPECT_EQ(run(batch), (QStringList{"0.00", "0.00", "29920.00", "545.00"}));
+    EXPECT_EQ(tax_box_of(0), "0.00"); // left out, so the box keeps what is stored
+    EXPECT_EQ(tax_box_of(3), "545.00");
 }
 
 TEST_F(Withholding, AMonthWithoutRowsClosesTheBatchSilently)

@@ -81,6 +81,7 @@ TEST_F(Tianjiagz, TotalsFollowTheKeyboardAndTheValueBeingTypedIsSaved)
 TEST_F(Tianjiagz, EachLineOfAnEmployeeListedTwiceShowsAndSavesItsOwnRow)
 {
     create_items({col::bonus});
+    switch_on({.sfycqtsjl1 = true});
     add_employees("姓名|员工编号|奖金Y", {"张三|1|100", "李四|2|0"});
     add_rows(tables::korvelgz, "姓名|员工编号|奖金Y", {"张三|1|300"});
     const Driver window = open("tianjiagz");
@@ -89,12 +90,35 @@ TEST_F(Tianjiagz, EachLineOfAnEmployeeListedTwiceShowsAndSavesItsOwnRow)
     window.choose("List1", 2);
     EXPECT_EQ(window.text("奖金："), "300.00");
     window.type("奖金：", "350");
+    window.type("出勤天数：", "18");
     window.press("保存");
+    // His staff record goes with his first row alone.
+    EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("0.0", "0.0"));
     window.choose("List1", 0);
     EXPECT_EQ(window.text("奖金："), "100.00");
+    window.type("出勤天数：", "21");
+    window.press("保存");
 
-    EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y|实发工资"),
-                ElementsAre("张三|100.00|0.00", "李四|0.00|0.00", "张三|350.00|350.00"));
+    EXPECT_THAT(stored(tables::korvelgz, "姓名|奖金Y|实发工资|出勤天数"),
+                ElementsAre("张三|100.00|0.00|21.0", "李四|0.00|0.00|0.0", "张三|350.00|350.00|18.0"));
+    EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("21.0", "0.0"));
+}
+
+TEST_F(Tianjiagz, ANameStoredWithABlankIsFoundByItsTrimmedKey)
+{
+    create_items({col::bonus});
+    switch_on({.sfycqtsjl1 = true});
+    add_employees("姓名|员工编号|奖金Y", {"张三|00001|100", "李四|00002|0"});
+    sqlite3("UPDATE korvelgz SET 姓名 = '张三 ' WHERE 员工编号 = '00001';"
+            "UPDATE korvelry SET 姓名 = '张三 ' WHERE 员工编号 = '00001';");
+    const Driver window = open_on_first();
+    EXPECT_EQ(window.text("奖金："), "100.00");
+    window.type("奖金：", "350");
+    window.type("出勤天数：", "20");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::korvelgz, "奖金Y|实发工资|出勤天数"),
+                ElementsAre("350.00|350.00|20.0", "0.00|0.00|0.0"));
+    EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("20.0", "0.0"));
 }
 
 TEST_F(Tianjiagz, StandardEarningsAreProposedFromTheirRates)

@@ -128,6 +128,27 @@ TEST_F(Performance, PayStopsAfterTheMonthsWithoutSales)
     }
 }
 
+TEST_F(Performance, EachRowOfAnEmployeeLooksBackOnHisRowOfTheSamePlaceForTheStopRule)
+{
+    session().gz_qjbl1 = "2014年03月";
+    // His second row sold in January; his first never did. Read from the month before as well, which a growth
+    // rule of another post loads.
+    for (const QString growth : {"", "经理||||||√"}) {
+        for (const QString january : {"2014年02月", "2014年01月"}) {
+            SCOPED_TRACE((january + " " + growth).toStdString());
+            QStringList rules{"销售|150|√|80|√|2|"};
+            if (!growth.isEmpty())
+                rules << growth;
+            set_rules("底薪|底薪按客户|提成标准|绩效按客户|无业绩月数|绩效按新增", rules);
+            database().erase(tables::jx_gzzk);
+            add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号|岗位名称Y|销售额",
+                     {january + "|张三|1|销售|0", january + "|张三|1|销售|5", "2014年03月|张三|1|销售|0",
+                      "2014年03月|张三|1|销售|0"});
+            EXPECT_THAT(calculated("底薪|绩效工资"), ElementsAre("0.00|0.00", "150.00|80.00"));
+        }
+    }
+}
+
 TEST_F(Performance, OnlyTheMonthsBeforeCountForTheStopRuleAndOtherTextsArePassedOver)
 {
     // In 2014年11月 张三 has no sales; each case holds his earlier rows and others, as another tool wrote

@@ -164,7 +164,7 @@ TEST_F(BothModules, SwitchedOffTheyPayNothing)
 TEST_F(BothModules, BeforeTheTaxTheStopRuleComesLast)
 {
     gzxmhzjscx(session());
-    recalc_with_tax(session(), [](Table&) { return false; });
+    recalc_with_tax(session(), [](EmployeeRows&) { return false; });
 
     // Attendance pay still rests on the earlier gross pay of 4000: overtime 288.46, absence 76.92.
     EXPECT_THAT(lines(session().salary_rows({"应发工资", "实发工资"})),
@@ -211,17 +211,19 @@ TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnAttendance)
     switch_on({.sfyhskqzl1 = true});
     add_employees("员工类别|姓名|员工编号|岗位工资Y", {"职员|张三|1|4160"});
     add_rows(tables::korvelgz, "员工类别|姓名|员工编号|岗位工资Y", {"职员|张三|1|2080"});
+    // Another employee was given his name and number: the staff table still keeps one record of his.
+    add_rows(tables::korvelry, "员工类别|姓名|员工编号", {"职员|张三|1"});
     add_rows(tables::kq_gzzk, "员工类别|姓名|员工编号|加班1|加班2", {"职员|张三|1|6|4", "职员|张三|1|4|0"});
 
     recalc_after_attendance(session());
 
     // 4160 over 26 days of 8 hours is 20 an hour, and 10 hours at 150% are 300; the second row earns 10 an
     // hour, 60 for 4 hours. The daily rate is one run behind: (4160 - 300) / 26 and (2080 - 60) / 26. The
-    // staff row goes with the first.
+    // staff record, his first staff row, goes with his first row alone.
     EXPECT_THAT(stored(tables::kq_gzzk, "加班小时数|加班工资"), ElementsAre("10.0|300.00", "4.0|60.00"));
     EXPECT_THAT(lines(session().salary_rows({"加班工资Y", "每天工资标准Y", "应发工资"})),
                 ElementsAre("300.00|148.46|4460.00", "60.00|77.69|2140.00"));
-    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("148.46"));
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("148.46", "0.00"));
 }
 
 } // namespace

@@ -102,6 +102,39 @@ TEST_F(Performance, RulesCustomersAndStaffReachTheSalaryRow)
     EXPECT_EQ(figures(entry), "170.00|50.00|150.00|3.00|8.70");
 }
 
+TEST_F(Performance, EachLineOfAnEmployeeListedTwiceWritesItsOwnRow)
+{
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别", {"李四|00002|业务"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y", {"李四|00002|业务"});
+    add_rules();
+    const Driver entry = open("jx_gzjscx");
+    entry.choose("岗位类别：", "业务");
+    EXPECT_THAT(entry.entries("employees"), ElementsAre("李四|00002", "李四|00002", "王五|00003"));
+    entry.choose("employees", 1);
+    sell(entry, "东方商店", "80");
+    entry.press("保存");
+    EXPECT_THAT(stored(tables::jx_gzzk, "姓名|自销额|用户数量"),
+                ElementsAre("张三|0.00|0", "李四|0.00|0", "李四|80.00|1", "王五|0.00|0", "赵六|0.00|0"));
+    entry.choose("employees", 0);
+    EXPECT_EQ(entry.text("自销额："), "0.00");
+    EXPECT_THAT(entry.entries("jx_khzl_1"), IsEmpty());
+}
+
+TEST_F(Performance, ANameAndAPostStoredWithABlankAreFoundTrimmed)
+{
+    sqlite3("UPDATE jx_gzzk SET 姓名 = '李四 ' WHERE 员工编号 = '00002';"
+            "UPDATE korvelgz SET 姓名 = '李四 ' WHERE 员工编号 = '00002';"
+            "UPDATE jx_gzzk SET 岗位名称Y = '业务 ' WHERE 员工编号 = '00003';");
+    add_rules();
+    const Driver entry = open("jx_gzjscx");
+    entry.choose("岗位类别：", "业务");
+    EXPECT_THAT(entry.entries("employees"), ElementsAre("李四 |00002", "王五|00003"));
+    entry.choose("岗位类别：", "销售");
+    entry.choose("employees", "张三|00001");
+    manage(entry, "李四");
+    EXPECT_THAT(entry.entries("jx_khzl_2"), ElementsAre("1|李四|00002"));
+}
+
 TEST_F(Performance, AFlagThatIsNeitherZeroNorOneIsRefusedAndNothingIsWritten)
 {
     add_rules();
@@ -184,7 +217,7 @@ TEST_F(Performance, WhatHasGoneUnderTheOpenWindowHarmsNobodyElse)
     EXPECT_THAT(dialogs.take_texts(),
                 ElementsAre("请先在【绩效工资基础资料设定】中保存岗位【销售】的资料！"));
 
-    database().erase(tables::jx_gzzk, of_employee({"赵六", "00004"}));
+    database().erase(tables::jx_gzzk, where(col::name, "赵六"));
     entry.choose("employees", "赵六|00004");
     entry.press("保存");
     EXPECT_THAT(dialogs.take_texts(), ElementsAre("员工姓名和编号为空，不能保存！"));
@@ -332,7 +365,7 @@ TEST_F(Performance, AnEmployeeIsExportedAndAPostPrinted)
     EXPECT_FALSE(browse.enabled("打印工资条"));
 
     // An employee gone from the month empties the boxes and disables both outputs; the list stays.
-    database().erase(tables::jx_gzzk, of_employee({"张三", "00001"}));
+    database().erase(tables::jx_gzzk, where(col::name, "张三"));
     browse.click_node({"销售绩效工资浏览", "【张三】绩效工资资料浏览"});
     EXPECT_EQ(browse.text("姓    名：") + browse.text("工作岗位：") + browse.text("完成业绩："), "");
     EXPECT_FALSE(browse.enabled("形成Excel表格") || browse.enabled("打印工资条"));

@@ -13,8 +13,9 @@ struct Condition {
 
     QString column;
     Comparison comparison;
-    Value value;       ///< what the column is compared with
-    QStringList texts; ///< for `one_of`, in place of the value
+    Value value;            ///< what the column is compared with
+    QStringList texts;      ///< for `one_of`, in place of the value
+    bool as_stored = false; ///< the texts were read from the table: they are not cut to the column's width
 };
 
 /// The stored rows that meet all conditions; without any, every row. Texts are compared exactly and by code
@@ -50,6 +51,12 @@ inline Filter where_not(const QString& column, const Value& value)
 inline Filter where_one_of(const QString& column, const QStringList& texts)
 {
     return Filter({column, Condition::one_of, {}, texts});
+}
+
+/// Texts equal to one of those that were read from the column, as they are stored, blanks included.
+inline Filter where_stored_one_of(const QString& column, const QStringList& texts)
+{
+    return Filter({column, Condition::one_of, {}, texts, true});
 }
 
 /// Both ends are included.

@@ -373,7 +373,9 @@ Statement prepare(const SQLite::Database& connection, const QString& head, const
     for (int parameter = 1; const Condition& condition : filter.conditions()) {
         const Column& column = find_column(columns, condition.column);
         if (condition.comparison == Condition::one_of)
-            bind_text(statement, parameter++, json_array(condition.texts, column));
+            bind_text(
+                statement, parameter++,
+                json_array(condition.texts, condition.as_stored ? Column::long_text(column.name) : column));
         else
             bind_value(statement, parameter++, condition.value, column);
     }
