@@ -168,6 +168,12 @@ Table load_sheet(const Session& session, const EmployeeKey& employee, RowId list
     return rows.rows_at({listed_row(rows, listed)});
 }
 
+bool is_first_row(const Session& session, const EmployeeKey& employee, RowId listed)
+{
+    const Table rows = rows_of(session, employee);
+    return rows.empty() || listed_row(rows, listed) == 0;
+}
+
 void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, const EntryValues& values)
 {
     Database& database = session.database();

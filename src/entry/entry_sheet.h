@@ -60,6 +60,10 @@ SheetTotals sheet_totals(const EntryValues& values);
 /// his, it is the listed one, so that each line of a list shows its own row.
 Table load_sheet(const Session& session, const EmployeeKey& employee, RowId listed);
 
+/// Whether the listed row is the employee's first salary row of the month, with which his staff record and
+/// his product lines go.
+bool is_first_row(const Session& session, const EmployeeKey& employee, RowId listed);
+
 /// Writes the values into the employee's salary row, the listed one of his rows, and the attendance days into
 /// his staff row as well.
 void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, const EntryValues& values);

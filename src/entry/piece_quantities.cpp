@@ -53,9 +53,10 @@ void PieceQuantities::build(Page& page)
                   "按【" + page.kind + "】添加计件工资");
 }
 
-void PieceQuantities::load(const EmployeeKey& employee)
+void PieceQuantities::load(const EmployeeKey& employee, bool first_row)
 {
     employee_ = employee;
+    first_row_ = first_row;
     panel_->hide();
     clear_choice(*options_);
     bool offered = false;
@@ -70,7 +71,9 @@ void PieceQuantities::load(const EmployeeKey& employee)
 
 bool PieceQuantities::load(const Page& page)
 {
-    const Table rows = piece_work_of(window_.session(), page.mode, employee_);
+    const Table rows = piece_work_of(window_.session(), page.mode, employee_).filtered([this](ConstRow) {
+        return first_row_;
+    });
     std::vector<GridColumn> columns{{piece::product}, {piece::size}, {piece::unit}};
     columns.insert(columns.end(), page.figures.begin(), page.figures.end());
     page.grid->show_table(rows, columns);

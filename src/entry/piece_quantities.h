@@ -19,8 +19,9 @@ public:
     /// `confirmed` is told the employee's new sums, after they were stored.
     PieceQuantities(Window& window, std::function<void(std::optional<PieceSums>)> confirmed);
 
-    /// Drops what was typed and not confirmed.
-    void load(const EmployeeKey& employee);
+    /// Drops what was typed and not confirmed. The employee's product lines go with his first salary row of
+    /// the month, as his staff record does: for another row of his there are none.
+    void load(const EmployeeKey& employee, bool first_row);
     bool has_products() const { return several_->isChecked(); }
 
 private:
@@ -40,6 +41,7 @@ private:
     Window& window_;
     std::function<void(std::optional<PieceSums>)> confirmed_;
     EmployeeKey employee_;
+    bool first_row_ = true;
     std::array<Page, 2> pages_;
     QCheckBox* several_ = check_box("Check1", "多产品");
     QButtonGroup* options_;

@@ -184,7 +184,7 @@ void tianjiagz::show_employee(int row)
     count_->setText(QString("【%1/%2】").arg(row + 1).arg(list_->table().size()));
 
     if (boxes_.box(col::piece_pay)) {
-        pieces_->load(shown_employee());
+        pieces_->load(shown_employee(), is_first_row(session(), shown_employee(), shown_row_));
         for (const QString& column : {col::pieces, col::piece_pay})
             set_typable(boxes_.box(column), !pieces_->has_products());
     }

@@ -230,6 +230,22 @@ TEST_F(Tianjiagz, PieceQuantitiesAreStoredAtOnceAndTheirExactSumIsSaved)
     EXPECT_EQ(texts(window, piece_boxes), "4|10.00|2.50");
 }
 
+TEST_F(Tianjiagz, AnEmployeesProductLinesGoWithHisFirstRowAlone)
+{
+    add_piece_workers();
+    add_rows(tables::korvelgz, "姓名|员工编号|每件工资标准Y", {"张三|1|9"});
+    const Driver window = open("tianjiagz");
+    window.choose("List1", 3);
+    EXPECT_FALSE(window.ticked("多产品"));
+    EXPECT_FALSE(window.enabled("按产品"));
+    window.type("Text14", "2");
+    window.key(Qt::Key_Tab);
+    EXPECT_EQ(texts(window, piece_boxes), "2|18.00|9.00");
+    window.choose("List1", 0);
+    EXPECT_TRUE(window.ticked("多产品"));
+    EXPECT_TRUE(window.enabled("按产品"));
+}
+
 TEST_F(Tianjiagz, TwoLinesOfOneProductKeepTheirOwnQuantities)
 {
     create_items({col::piece_pay});
