@@ -50,9 +50,8 @@ void Session::open_tables()
 {
     database_.emplace(data_folder().filePath(container_file));
     database().attach(data_folder().filePath(settings_file));
-    if (!has_shipped_tables(database()))
-        throw std::runtime_error("the container lacks one of its tables");
-    check_data_folder(database(), Checked::layout);
+    name_damaged_cells(database());
+    check_data_folder(database(), {DataFile::container, DataFile::settings}, Checked::layout);
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());
     features = flag_record(database());
