@@ -305,10 +305,12 @@ TEST_F(DataFolder, WhatSQLiteIgnoresInADeclarationIsAccepted)
 {
     fill();
     reopen();
-    // As a clerk mends a table by hand: other quotes, other case, other blanks, a table that was renamed.
+    // As a clerk mends a table by hand: no quotes or brackets, other case, other blanks.
     rebuild("korvelgz", "`奖金Y` SCALED_INT(16,2) DEFAULT 0", "奖金Y  scaled_int( 16, 2 )\n default 0");
     rebuild("jx_gzzk", "`自销额`", "[自销额]");
     sqlite3("DROP INDEX korvelgz_by_key; CREATE INDEX korvelgz_by_key ON korvelgz(工资日期,_pos)");
+    // SQLite's own statistics, which change no result.
+    sqlite3("ANALYZE");
     EXPECT_EQ(refusal_at_start(), "");
     // A text that holds what the program writes is still another text.
     rebuild("korvelgz", "`养老金K` SCALED_INT(16,2) DEFAULT 0", "`养老金K` SCALED_INT(16,2) DEFAULT '0'");
