@@ -24,7 +24,7 @@ struct TableDeclaration {
     bool shipped = false;   ///< made with the file: a file without it cannot be used
 };
 
-/// Every table of the data folder, in the order of `tables::in_data_folder`.
+/// Every table of the data folder: all but the print formats.
 const QList<TableDeclaration>& table_declarations();
 /// Null for a name that the program gives no table. Names are compared as SQLite compares them.
 const TableDeclaration* find_declaration(const QString& table);

@@ -318,6 +318,39 @@ TEST_F(DataFolder, WhatSQLiteIgnoresInADeclarationIsAccepted)
               amount_refused("korvelgz", "养老金K", "`养老金K` SCALED_INT(16,2) DEFAULT '0'"));
 }
 
+TEST_F(DataFolder, ASaveAndARestoreRefuseWhatTheStartRefuses)
+{
+    fill();
+    reopen();
+    const QDir set = output_folder().filePath("备份");
+    save_data(session(), set, [](int, int) {});
+    const QByteArray saved = bytes_of(set.filePath(container_file));
+    const QString unique = "UNIQUE(员工编号) ON CONFLICT REPLACE";
+
+    // A restored set with it would delete the rows of the month before at the next confirmation.
+    rebuild("korvelgz", ")", ", " + unique + ")", set.filePath(container_file));
+    const QByteArray before = contents();
+    try {
+        restore_data(session(), set, [](int, int) {});
+        ADD_FAILURE() << "restored";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message(), "数据恢复失败，系统现有的数据没有改变！\n" + constraint_refused(unique));
+    }
+    EXPECT_TRUE(contents() == before);
+
+    // Made by another program while Korvel runs, it is not saved.
+    rebuild("korvelgz", ")", ", " + unique + ")");
+    const QByteArray damaged_set = bytes_of(set.filePath(container_file));
+    try {
+        save_data(session(), set, [](int, int) {});
+        ADD_FAILURE() << "saved";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message(), "数据保存失败，以前保存的数据没有改变！\n" + constraint_refused(unique));
+    }
+    EXPECT_TRUE(bytes_of(set.filePath(container_file)) == damaged_set);
+    EXPECT_FALSE(damaged_set == saved);
+}
+
 TEST_F(DataFolder, EveryFolderThatTheProgramWritesPasses)
 {
     const auto passes = [&](const char* after) {
