@@ -206,7 +206,9 @@ public:
 
     void check_object(const StoredObject& object) const
     {
-        const DataFile file = files_.value(object.file, DataFile::container);
+        if (object.file >= files_.size())
+            return;
+        const DataFile file = files_.at(object.file);
         // SQLite's own, such as the counters of the row ids and the indexes of a table's constraints, which
         // the table's declaration would show.
         if (object.name.startsWith("sqlite_", Qt::CaseInsensitive))

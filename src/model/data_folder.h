@@ -16,7 +16,8 @@ enum class Checked {
     cells,
 };
 
-/// `files` says which file of the data folder each file of the connection is, the main one first.
+/// `files` says which file of the data folder each file of the connection is, the main one first and then
+/// the attached ones in their order; a file beyond them is not checked.
 void check_data_folder(Database& database, const QList<DataFile>& files, Checked depth);
 
 /// Lets a refusal of a damaged cell name its row by the month and the employee, and its column as the clerk
