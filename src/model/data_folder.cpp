@@ -31,9 +31,16 @@ QString table_named(const QString& table)
     return "数据表【" + table + "】";
 }
 
+struct Definitions {
+    /// The declarations of the columns, then those of the table's constraints.
+    QStringList parts;
+    /// What follows the parentheses, such as WITHOUT ROWID.
+    QString tail;
+};
+
 /// The parts of a CREATE TABLE statement between its outer parentheses, split at the commas outside quotes
-/// and inner parentheses: the declarations of the columns, then those of the table's constraints.
-QStringList definitions_of(const QString& statement)
+/// and inner parentheses.
+Definitions definitions_of(const QString& statement)
 {
     QStringList parts;
     int depth = 0;
@@ -54,13 +61,13 @@ QStringList definitions_of(const QString& statement)
                 begin = at + 1;
         } else if (character == u')' && --depth == 0) {
             parts << statement.mid(begin, at - begin).trimmed();
-            break;
+            return {parts, statement.mid(at + 1).trimmed()};
         } else if (character == u',' && depth == 1) {
             parts << statement.mid(begin, at - begin).trimmed();
             begin = at + 1;
         }
     }
-    return parts;
+    return {parts, {}};
 }
 
 char16_t ascii_upper(char16_t character)
@@ -131,8 +138,12 @@ QString canonical(QString statement)
 [[noreturn]] void refuse_declaration(DataFile file, const QString& table, const QString& stored,
                                      const QStringList& names, const QString& expected)
 {
-    const QStringList found = definitions_of(stored);
-    const QStringList wanted = definitions_of(expected);
+    if (const QString tail = definitions_of(stored).tail; !tail.isEmpty()) {
+        refuse(file, table_named(table), "的声明末尾有本系统不建立的“" + tail + "”",
+               "请按本系统的声明重建该表，" + or_restore);
+    }
+    const QStringList found = definitions_of(stored).parts;
+    const QStringList wanted = definitions_of(expected).parts;
     for (qsizetype column = 0; column < names.size() && column < found.size(); ++column) {
         if (canonical(found.at(column)) != canonical(wanted.value(column))) {
             refuse(file, table_named(table) + "的列【" + names.at(column) + "】",
@@ -272,8 +283,9 @@ private:
             refuse(file, "的" + table_named(object.name), "应当在文件【" + home + "】中",
                    "请把它移到文件【" + home + "】中或删除它，" + or_restore);
         }
+        // A virtual table, or one without row ids, which the category order is read by.
         if (!object.statement.startsWith("CREATE TABLE ", Qt::CaseInsensitive) ||
-            object.statement.simplified().endsWith("WITHOUT ROWID", Qt::CaseInsensitive)) {
+            (declared->hand_made && !definitions_of(object.statement).tail.isEmpty())) {
             refuse(file, table_named(object.name), "不是本系统建立的普通数据表",
                    "请按本系统的声明重建该表，" + or_restore);
         }

@@ -163,7 +163,7 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
         {"DROP TABLE IF EXISTS worked_months; "
          "CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
          "DROP TABLE worked_months",
-         "文件【korvelcx.db】中数据表【worked_months】不是本系统建立的普通数据表，不能使用这些数据！\n"
+         "文件【korvelcx.db】中数据表【worked_months】的声明末尾有本系统不建立的“WITHOUT ROWID”，不能使用这些数据！\n"
          "请按本系统的声明重建该表，" +
              or_restore},
         {"ALTER TABLE korvelgz DROP COLUMN 实发工资",

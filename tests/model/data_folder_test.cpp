@@ -193,7 +193,7 @@ TEST_F(DataFolder, DeclarationsThatWouldPayWronglyOrLoseRowsStopTheStartBeforeAn
                  "DROP TABLE IF EXISTS worked_months; CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, "
                  "_pos INTEGER, `工资日期` CHAR(20) DEFAULT '') WITHOUT ROWID");
          },
-         "文件【korvelcx.db】中数据表【worked_months】不是本系统建立的普通数据表，不能使用这些数据！\n"
+         "文件【korvelcx.db】中数据表【worked_months】的声明末尾有本系统不建立的“WITHOUT ROWID”，不能使用这些数据！\n"
          "请按本系统的声明重建该表，" +
              or_restore},
     };
@@ -316,6 +316,23 @@ TEST_F(DataFolder, WhatSQLiteIgnoresInADeclarationIsAccepted)
     rebuild("korvelgz", "`养老金K` SCALED_INT(16,2) DEFAULT 0", "`养老金K` SCALED_INT(16,2) DEFAULT '0'");
     EXPECT_EQ(refusal_at_start(),
               amount_refused("korvelgz", "养老金K", "`养老金K` SCALED_INT(16,2) DEFAULT '0'"));
+}
+
+TEST_F(DataFolder, TheCategoryOrderThatTheClerkMakesNeedsOnlyItsTextColumnAndItsRowIds)
+{
+    sqlite3("CREATE TABLE yglbbjzk (类别名称 TEXT UNIQUE COLLATE NOCASE, 顺序 INTEGER); "
+            "CREATE INDEX 类别顺序 ON yglbbjzk (顺序); INSERT INTO yglbbjzk VALUES ('生产', 1)");
+    EXPECT_EQ(refusal_at_start(), "");
+    sqlite3("DROP TABLE yglbbjzk; CREATE TABLE yglbbjzk (类别名称 TEXT PRIMARY KEY) WITHOUT ROWID");
+    EXPECT_EQ(refusal_at_start(),
+              "文件【korvelcx.db】中数据表【yglbbjzk】不是本系统建立的普通数据表，不能使用这些数据！\n"
+              "请按本系统的声明重建该表，" +
+                  or_restore);
+    sqlite3("DROP TABLE yglbbjzk; CREATE TABLE yglbbjzk (类别 TEXT)");
+    EXPECT_EQ(refusal_at_start(),
+              "文件【korvelcx.db】中数据表【yglbbjzk】缺少文本列【类别名称】，不能使用这些数据！\n"
+              "请补上该列，" +
+                  or_restore);
 }
 
 TEST_F(DataFolder, ASaveAndARestoreRefuseWhatTheStartRefuses)

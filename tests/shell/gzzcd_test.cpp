@@ -301,7 +301,7 @@ TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWrit
         {"CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
          "DROP TABLE worked_months",
          container +
-             "数据表【worked_months】不是本系统建立的普通数据表，不能使用这些数据！\n请按本系统的声明重建该表，" +
+             "数据表【worked_months】的声明末尾有本系统不建立的“WITHOUT ROWID”，不能使用这些数据！\n请按本系统的声明重建该表，" +
              or_restore},
         {"DROP TABLE opened_payouts; CREATE VIEW opened_payouts AS SELECT 1 AS 工资日期",
          "DROP VIEW opened_payouts",
