@@ -283,7 +283,8 @@ private:
             refuse(file, "的" + table_named(object.name), "应当在文件【" + home + "】中",
                    "请把它移到文件【" + home + "】中或删除它，" + or_restore);
         }
-        // A virtual table, or one without row ids, which the category order is read by.
+        // A virtual table; and, behind its columns, WITHOUT ROWID or another clause in the category order,
+        // which is read in rowid order. The declarations of the other tables are compared whole below.
         if (!object.statement.startsWith("CREATE TABLE ", Qt::CaseInsensitive) ||
             (declared->hand_made && !definitions_of(object.statement).tail.isEmpty())) {
             refuse(file, table_named(object.name), "不是本系统建立的普通数据表",
@@ -326,7 +327,6 @@ private:
             }
             present << *column;
         }
-        // Renamed by a reorganisation, a table has its name in double quotes.
         const QString expected = table_statement(declared.table, present);
         if (canonical(object.statement) != canonical(expected))
             refuse_declaration(file, object.name, object.statement, names, expected);
