@@ -178,11 +178,9 @@ Trial re_layout(Floor& floor)
 Trial data_folder_layout(Floor& floor)
 {
     return {[&sqlite = floor.sqlite] {
-        sqlite.read("sqlite_master", {"type", "name", "tbl_name"});
-        for (const QString& table : tables::in_data_folder) {
-            sqlite.read(QString("pragma_table_list('%1')").arg(table), {"schema", "type", "wr"});
-            sqlite.read(QString("pragma_table_info('%1')").arg(table), {"name", "type", "pk"});
-        }
+        sqlite.read("sqlite_master", {"type", "name", "tbl_name", "sql"});
+        for (const TableDeclaration& declared : table_declarations())
+            sqlite.read(QString("pragma_table_xinfo('%1')").arg(declared.table), {"name"});
     }};
 }
 

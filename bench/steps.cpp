@@ -161,7 +161,9 @@ Trial query_print_categories(Payroll& payroll)
 /// What the start checks before it writes anything.
 Trial data_folder_layout(Payroll& payroll)
 {
-    return {[&] { check_data_folder(payroll.database(), Checked::layout); }};
+    return {[&] {
+        check_data_folder(payroll.database(), {DataFile::container, DataFile::settings}, Checked::layout);
+    }};
 }
 
 constexpr Step steps[] = {

@@ -15,6 +15,8 @@
 namespace korvel {
 namespace {
 
+const QString nothing_changed = "本次操作已经取消，数据没有改变。";
+
 /// What an interrupted step has left behind is no part of the data.
 QStringList files_of(const QDir& folder)
 {
@@ -100,7 +102,8 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
     } catch (const DamagedFile&) {
         return false;
     } catch (const Refusal& refusal) {
-        throw Refusal(failure + "\n" + refusal.message());
+        // The failure says that nothing changed.
+        throw Refusal(failure + "\n" + QString(refusal.message()).remove(nothing_changed));
     } catch (const std::exception&) {
         return false;
     }
@@ -109,15 +112,15 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
 /// What the save checks of its copy, and the restore of a set, before either puts it in place.
 void check_container(Database& container)
 {
-    if (!has_shipped_tables(container))
-        throw std::runtime_error("no container");
-    check_data_folder(container, Checked::cells);
+    name_damaged_cells(container);
+    check_data_folder(container, {DataFile::container}, Checked::cells);
 }
 
 /// The settings table of a set, which the start checks as it checks the container.
 void check_settings(Database& settings)
 {
-    check_data_folder(settings, Checked::cells);
+    name_damaged_cells(settings);
+    check_data_folder(settings, {DataFile::settings}, Checked::cells);
     unit_record(settings);
 }
 

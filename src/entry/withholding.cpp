@@ -3,6 +3,7 @@
 #include "model/items.h"
 #include "model/names.h"
 #include "model/salary_month.h"
+#include "model/schema.h"
 #include "pay/income_tax.h"
 #include "pay/recalc.h"
 
@@ -12,8 +13,6 @@ namespace {
 using col::taxed::ticked;
 
 const QString carried_column = "字段";
-constexpr int item_name_width = 40;
-constexpr int listed_name_width = 30;
 
 /// Gives the list of items its ticks: all, unless the table remembers others. Items with one display name
 /// take the remembered rows of that name in turn.
@@ -46,8 +45,7 @@ void tick_employees(Table& list, const Database& database, bool when_missing)
 
 Table item_list(const Session& session, bool when_missing)
 {
-    Table list({Column::text(col::taxed::item, item_name_width), Column::logical(ticked),
-                Column::long_text(carried_column)});
+    Table list(fixed_columns(tables::grsds_xmjz) + Columns{Column::long_text(carried_column)});
     for (const Column& item : items_of(session.salary_columns())) {
         if (!item.is_named(col::income_tax))
             list.append({zhuhuan_ziduan(item.name), true, item.name});
@@ -58,8 +56,7 @@ Table item_list(const Session& session, bool when_missing)
 
 Table employee_list(const Database& database, const Table& employees, bool when_missing)
 {
-    Table list = employees.projected({Column::text(col::name, listed_name_width),
-                                      Column::text(col::number, number_width), Column::logical(ticked)});
+    Table list = employees.projected(fixed_columns(tables::grsds_ygjz));
     tick_employees(list, database, when_missing);
     return list;
 }

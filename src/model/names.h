@@ -25,11 +25,6 @@ inline const QString opened_payouts = "opened_payouts"; ///< the months whose pa
 inline const QString worked_months = "worked_months";   ///< those whose performance rows may be out of order
 inline const QString yglbbjzk = "yglbbjzk";             ///< order of the employee categories, made by hand
 
-/// Those of the data folder: all but the print formats.
-inline const QStringList in_data_folder{
-    korvelgz, korvelry, korvygcd, dengluma, gr_sds,    grsds_xmjz,     grsds_ygjz,    cpjjgzzk, gsjjgzzk,
-    jx_gzzk,  jx_jcsj,  kq_gzzk,  kq_jcsj,  kq_sfjlzk, opened_payouts, worked_months, yglbbjzk};
-
 } // namespace korvel::tables
 
 /// The columns that the program knows by name. As literals they are copied without counting references.

@@ -8,6 +8,9 @@
 #include "model/staff_archive.h"
 #include "model/tax_table.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace korvel {
 namespace {
 
@@ -110,10 +113,15 @@ Columns attendance_log_layout()
             Column::long_text(col::remark)};
 }
 
-void ensure_table(Database& database, const QString& table, const Columns& layout)
+/// The salary columns by whose texts the staff form's lists are found, and those of the order index.
+const QStringList listed_salary_columns{col::category, col::title, col::post};
+const QStringList salary_order_columns{col::number, col::name, col::category};
+
+void ensure_table(Database& database, const QString& table)
 {
+    const TableDeclaration& declared = *find_declaration(table);
     if (!database.has_table(table))
-        database.create_table(table, layout, layout.first().name == col::month ? col::month : QString());
+        database.create_table(table, declared.created, declared.by_month ? col::month : QString());
 }
 
 void add_superior_columns(Database& database)
@@ -128,86 +136,197 @@ void add_superior_columns(Database& database)
     database.add_columns(tables::jx_gzzk, columns);
 }
 
-/// The salary and staff columns that the switched-on features use: the computed ones and the post.
-void add_feature_columns(Database& database, const Features& on)
+/// Those that the switched-on features compute: the attendance days, the base and performance pay, the
+/// overtime pay with its helpers and the attendance deduction.
+Columns computed_columns(const QString& table, const Features& on)
+{
+    const StandardEarning& overtime = *find_standard_earning(col::overtime_pay);
+    Columns columns;
+    if (table != tables::korvelgz && table != tables::korvelry)
+        return columns;
+    if (on.sfycqtsjl1)
+        columns << attendance_days_column();
+    if (table == tables::korvelgz) {
+        if (on.sfyhsjxgz1)
+            columns << Column::amount(col::base_pay) << Column::amount(col::performance_pay);
+        if (on.sfyhskqzl1)
+            columns << overtime.salary_columns() << Column::amount(col::attendance_deduction);
+    } else if (on.sfyhskqzl1) {
+        columns << overtime.staff_helpers;
+    }
+    return columns;
+}
+
+void add_to_salaries_and_staff(Database& database, const std::function<Columns(const QString&)>& columns)
 {
     database.transaction([&] {
-        // The columns of the attendance days come first.
-        add_computed_columns(database, {.sfycqtsjl1 = on.sfycqtsjl1});
-        if (on.sfyhsjxgz1)
-            add_standard_earning(database, col::post_pay);
-        add_computed_columns(database, on);
+        database.add_columns(tables::korvelgz, columns(tables::korvelgz));
+        database.add_columns(tables::korvelry, columns(tables::korvelry));
+        index_salary_lists(database);
     });
+}
+
+/// The columns that the program may add to a table after creating it.
+Columns added_columns(const QString& table)
+{
+    const Features all{.sfycqtsjl1 = true, .sfyhsjxgz1 = true, .sfyhskqzl1 = true};
+    if (table == tables::korvelgz) {
+        Columns columns;
+        for (const StandardEarning& earning : standard_earnings())
+            columns << earning.salary_columns();
+        return columns +
+               Columns{Column::amount(col::gross_pay), Column::amount(col::deductions),
+                       Column::amount(col::net_pay)} +
+               tail_columns() + feature_columns(table, all);
+    }
+    if (table == tables::korvelry)
+        return later_staff_columns() + standing_columns() + feature_columns(table, all);
+    return {};
+}
+
+/// The column of the list that has this name, under the name as it is written.
+std::optional<Column> named(const Columns& columns, const QString& name)
+{
+    const auto found =
+        std::ranges::find_if(columns, [&](const Column& column) { return column.is_named(name); });
+    if (found == columns.end())
+        return std::nullopt;
+    Column column = *found;
+    column.name = name;
+    return column;
+}
+
+/// The clerk's own earnings end in ZY, the deductions in K or ZK.
+bool is_item_name(const QString& name)
+{
+    return is_other_earning(name) || same_column_name(QStringView(name).right(1), u"K");
+}
+
+QList<TableDeclaration> make_declarations()
+{
+    using namespace tables;
+    using enum DataFile;
+    Columns archived = staff_layout();
+    for (Column& column : archived)
+        column.name = archive_column_name(column.name);
+    const Columns taxed_items{Column::text(col::taxed::item, 40), Column::logical(col::taxed::ticked)};
+    const Columns taxed_staff{Column::text(col::name, 30), number, Column::logical(col::taxed::ticked)};
+    return {
+        {korvelgz, container, {month, category, serial, name, number}, true, false, true},
+        {korvelry, container, staff_layout(), false, false, true},
+        {korvygcd, container, archived},
+        {dengluma, settings, settings_layout(), false, false, true},
+        {gr_sds, container, seven_level_tax_table().columns(), false, false, true},
+        {grsds_xmjz, container, taxed_items},
+        {grsds_ygjz, container, taxed_staff},
+        {cpjjgzzk, container, product_layout(), true},
+        {gsjjgzzk, container, hours_layout(), true},
+        {jx_gzzk, container, performance_layout(), true},
+        {jx_jcsj, container, performance_rules_layout()},
+        {kq_gzzk, container, attendance_sum_columns() + kq_day_columns(), true},
+        {kq_jcsj, container, attendance_rules_layout()},
+        {kq_sfjlzk, container, attendance_log_layout(), true},
+        {opened_payouts, container, {month}, true},
+        {worked_months, container, {month}},
+        {yglbbjzk, container, {Column::long_text(col::category_name)}, false, true},
+    };
 }
 
 } // namespace
 
+const QList<TableDeclaration>& table_declarations()
+{
+    static const QList<TableDeclaration> declarations = make_declarations();
+    return declarations;
+}
+
+const TableDeclaration* find_declaration(const QString& table)
+{
+    const auto found = std::ranges::find_if(table_declarations(), [&](const TableDeclaration& declared) {
+        return same_column_name(declared.table, table);
+    });
+    return found == table_declarations().end() ? nullptr : &*found;
+}
+
 Columns fixed_columns(const QString& table)
 {
-    using namespace tables;
-    if (table == korvelgz)
-        return {month, category, serial, name, number};
-    if (table == korvelry)
-        return staff_layout();
-    if (table == korvygcd) {
-        Columns archived = staff_layout();
-        for (Column& column : archived)
-            column.name = archive_column_name(column.name);
-        return archived;
+    const TableDeclaration* declared = find_declaration(table);
+    return declared ? declared->created : Columns();
+}
+
+std::optional<Column> declared_column(const QString& table, const QString& name)
+{
+    if (table == tables::korvygcd) {
+        // As the staff table had them when the archive was made, each name cut unless two would be one.
+        for (const Column& column : fixed_columns(tables::korvelry) + added_columns(tables::korvelry)) {
+            if (same_column_name(archive_column_name(column.name), name) || column.is_named(name)) {
+                Column archived = column;
+                archived.name = name;
+                return archived;
+            }
+        }
+        return std::nullopt;
     }
-    if (table == dengluma)
-        return settings_layout();
-    if (table == gr_sds)
-        return seven_level_tax_table().columns();
-    // As the batch income tax remembers its choices.
-    if (table == grsds_xmjz)
-        return {Column::text(col::taxed::item, 40), Column::logical(col::taxed::ticked)};
-    if (table == grsds_ygjz)
-        return {Column::text(col::name, 30), number, Column::logical(col::taxed::ticked)};
-    if (table == cpjjgzzk)
-        return product_layout();
-    if (table == gsjjgzzk)
-        return hours_layout();
-    if (table == jx_gzzk)
-        return performance_layout();
-    if (table == jx_jcsj)
-        return performance_rules_layout();
-    if (table == kq_gzzk)
-        return attendance_sum_columns() + kq_day_columns();
-    if (table == kq_jcsj)
-        return attendance_rules_layout();
-    if (table == kq_sfjlzk)
-        return attendance_log_layout();
-    if (table == opened_payouts || table == worked_months)
-        return {month};
-    if (table == yglbbjzk)
-        return {Column::long_text(col::category_name)};
-    return {};
+    if (std::optional<Column> column = named(fixed_columns(table) + added_columns(table), name))
+        return column;
+    if (table == tables::korvelgz && is_item_name(name))
+        return Column::amount(name);
+    if (table == tables::jx_gzzk && is_superior_column(Column::text(name, 0))) {
+        Column superior = superior_column({});
+        superior.name = name;
+        return superior;
+    }
+    return std::nullopt;
+}
+
+QStringList declared_indexes(const QString& table)
+{
+    const TableDeclaration* declared = find_declaration(table);
+    if (!declared)
+        return {};
+    QStringList indexes =
+        Database::created_indexes(declared->table, declared->by_month ? col::month : QString());
+    if (declared->table == tables::korvelgz) {
+        for (const QString& column : listed_salary_columns)
+            indexes << Database::list_indexes(tables::korvelgz, column);
+        indexes << Database::order_indexes(tables::korvelgz, salary_order_columns);
+    }
+    return indexes;
+}
+
+Columns feature_columns(const QString& table, const Features& on)
+{
+    // The columns of the attendance days come first.
+    Columns columns = computed_columns(table, {.sfycqtsjl1 = on.sfycqtsjl1});
+    if (on.sfyhsjxgz1) {
+        const StandardEarning& post = *find_standard_earning(col::post_pay);
+        if (table == tables::korvelgz)
+            columns << post.salary_columns();
+        if (table == tables::korvelry)
+            columns << post.staff_helpers;
+    }
+    for (const Column& column : computed_columns(table, on)) {
+        if (!columns.contains(column))
+            columns << column;
+    }
+    return columns;
 }
 
 void create_shipped_tables(Database& database)
 {
     database.transaction([&] {
-        ensure_table(database, tables::korvelgz, {month, category, serial, name, number});
-        ensure_table(database, tables::korvelry, staff_layout());
+        ensure_table(database, tables::korvelgz);
+        ensure_table(database, tables::korvelry);
         database.replace(tables::gr_sds, seven_level_tax_table());
     });
-}
-
-bool has_shipped_tables(const Database& database)
-{
-    return database.has_table(tables::korvelgz) && database.has_table(tables::korvelry) &&
-           database.has_table(tables::gr_sds);
 }
 
 void upgrade_schema_at_start(Database& database)
 {
     database.transaction([&] {
-        ensure_table(database, tables::cpjjgzzk, product_layout());
-        ensure_table(database, tables::gsjjgzzk, hours_layout());
-        ensure_table(database, tables::jx_gzzk, performance_layout());
-        ensure_table(database, tables::jx_jcsj, performance_rules_layout());
-        ensure_table(database, tables::opened_payouts, {month});
+        for (const QString& table :
+             {tables::cpjjgzzk, tables::gsjjgzzk, tables::jx_gzzk, tables::jx_jcsj, tables::opened_payouts})
+            ensure_table(database, table);
         index_salary_lists(database);
         database.add_columns(tables::korvelry, later_staff_columns());
     });
@@ -216,42 +335,28 @@ void upgrade_schema_at_start(Database& database)
 void upgrade_schema_at_login(Database& database, const Features& on)
 {
     database.transaction([&] {
-        add_feature_columns(database, on);
+        add_to_salaries_and_staff(database, [&](const QString& table) { return feature_columns(table, on); });
         if (on.sfyhsjxgz1)
             add_superior_columns(database);
-        ensure_table(database, tables::kq_gzzk, attendance_sum_columns() + kq_day_columns());
-        ensure_table(database, tables::kq_jcsj, attendance_rules_layout());
-        ensure_table(database, tables::kq_sfjlzk, attendance_log_layout());
+        for (const QString& table : {tables::kq_gzzk, tables::kq_jcsj, tables::kq_sfjlzk})
+            ensure_table(database, table);
     });
 }
 
 void index_salary_lists(Database& database)
 {
     database.transaction([&] {
-        for (const QString& column : {col::category, col::title, col::post}) {
+        for (const QString& column : listed_salary_columns) {
             if (database.has_column(tables::korvelgz, column))
                 database.ensure_index(tables::korvelgz, column);
         }
-        database.ensure_order_index(tables::korvelgz, {col::number, col::name, col::category});
+        database.ensure_order_index(tables::korvelgz, salary_order_columns);
     });
 }
 
 void add_computed_columns(Database& database, const Features& on)
 {
-    database.transaction([&] {
-        if (on.sfycqtsjl1) {
-            database.add_columns(tables::korvelgz, {attendance_days_column()});
-            database.add_columns(tables::korvelry, {attendance_days_column()});
-        }
-        if (on.sfyhsjxgz1) {
-            database.add_columns(tables::korvelgz,
-                                 {Column::amount(col::base_pay), Column::amount(col::performance_pay)});
-        }
-        if (on.sfyhskqzl1) {
-            add_standard_earning(database, col::overtime_pay);
-            database.add_columns(tables::korvelgz, {Column::amount(col::attendance_deduction)});
-        }
-    });
+    add_to_salaries_and_staff(database, [&](const QString& table) { return computed_columns(table, on); });
 }
 
 Columns attendance_sum_columns()

@@ -55,9 +55,8 @@ void Session::open_tables()
     // As another tool may have left them: a folder that is refused is left as it was found.
     database_.emplace(data_folder().filePath(container_file), Database::Open::as_found);
     database().attach(data_folder().filePath(settings_file));
-    if (!has_shipped_tables(database()))
-        throw std::runtime_error("the container lacks one of its tables");
-    check_data_folder(database(), Checked::layout);
+    name_damaged_cells(database());
+    check_data_folder(database(), {DataFile::container, DataFile::settings}, Checked::layout);
     database().use_rollback_journal();
     upgrade_schema_at_start(database());
     gz_qjblsds = has_income_tax(salary_columns());

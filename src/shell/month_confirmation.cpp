@@ -1,6 +1,7 @@
 #include "shell/month_confirmation.h"
 
 #include "model/names.h"
+#include "model/schema.h"
 #include "model/staff_archive.h"
 
 namespace korvel {
@@ -90,7 +91,7 @@ void store_worked_months(Database& database, const QStringList& months)
 {
     if (database.has_table(tables::worked_months) && worked_months(database) == months)
         return;
-    Table rows({Column::text(col::month, 20)});
+    Table rows(fixed_columns(tables::worked_months));
     for (const QString& month : months)
         rows.append({month});
     database.replace(tables::worked_months, rows);

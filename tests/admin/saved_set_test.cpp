@@ -144,8 +144,12 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
     const QStringList before = salaries();
     const QByteArray files = contents(session().data_folder());
     const QString failure = "数据恢复失败，系统现有的数据没有改变！\n";
-    const QString trigger = "上有触发器【t】，它不是本系统建立的，不能使用这些数据！\n"
-                            "触发器会改变或拦下本系统保存的数据。请删除该触发器后再试。";
+    const QString or_restore = "或者恢复最近一次保存的数据后再试。";
+    const QString trigger = "上的触发器【t】不是本系统建立的，不能使用这些数据！\n"
+                            "触发器会改变或拦下本系统保存的数据。请删除该触发器，" +
+                            or_restore;
+    // The failure says once that nothing changed.
+    const QString cell = "不是本系统保存的数值。\n请用其他程序改正或清空该值，" + or_restore;
     const struct {
         QString damage;
         QString repair;
@@ -153,37 +157,47 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
         QString file = {};
     } sets[]{
         {"CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN UPDATE korvelgz SET 实发工资 = 1 WHERE _id = NEW._id; END",
-         "DROP TRIGGER t", "数据表【korvelgz】" + trigger},
+         "DROP TRIGGER t", "文件【korvelcx.db】中数据表【korvelgz】" + trigger},
         {"CREATE TRIGGER t BEFORE UPDATE ON dengluma BEGIN SELECT RAISE(IGNORE); END", "DROP TRIGGER t",
-         "数据表【dengluma】" + trigger, set.filePath(settings_file)},
+         "文件【dengluma.db】中数据表【dengluma】" + trigger, set.filePath(settings_file)},
         {"DROP TABLE IF EXISTS worked_months; "
          "CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
          "DROP TABLE worked_months",
-         "数据表【worked_months】没有行号（WITHOUT ROWID），不是本系统建立的数据表，不能使用这些数据！\n"
-         "其他程序改变了该表，请改正后再试。"},
+         "文件【korvelcx.db】中数据表【worked_months】的声明末尾有本系统不建立的“WITHOUT ROWID”，不能使用这些数据！\n"
+         "请按本系统的声明重建该表，" +
+             or_restore},
         {"ALTER TABLE korvelgz DROP COLUMN 实发工资",
          "ALTER TABLE korvelgz ADD COLUMN 实发工资 SCALED_INT(16,2) DEFAULT 0",
-         "数据表【korvelgz】缺少本系统需要的列【实发工资】，不能使用这些数据！\n请补上该列后再试。"},
+         "文件【korvelcx.db】中数据表【korvelgz】缺少本系统需要的列【实发工资】，不能使用这些数据！\n请补上该列，" +
+             or_restore},
         {"ALTER TABLE korvelgz ADD COLUMN 房租ZK SCALED_INT(30,25) DEFAULT 0",
          "ALTER TABLE korvelgz DROP COLUMN 房租ZK",
-         "数据表【korvelgz】中列【房租ZK】的类型【SCALED_INT(30,25)】不是本系统建立的类型，不能使用这些数据！\n"
-         "请改正该列的类型后再试。"},
+         "文件【korvelcx.db】中数据表【korvelgz】的列【房租ZK】声明为“房租ZK SCALED_INT(30,25) DEFAULT 0”，"
+         "本系统建立的是“`房租ZK` SCALED_INT(16,2) DEFAULT 0”，不能使用这些数据！\n请改正该列的声明，" +
+             or_restore},
         {R"(ALTER TABLE korvelgz ADD COLUMN "a""b" CHAR(10))", R"(ALTER TABLE korvelgz DROP COLUMN "a""b")",
-         "数据表【korvelgz】中的列名【a\"b】不是本系统能够使用的名称，不能使用这些数据！\n"
-         "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。"},
+         "文件【korvelcx.db】中数据表【korvelgz】的列名【a\"b】不是本系统能够使用的名称，不能使用这些数据！\n"
+         "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列，" +
+             or_restore},
+        // A set with a constraint that would delete the rows of the month before at the next confirmation.
+        {"CREATE UNIQUE INDEX u ON korvelgz (员工编号)", "DROP INDEX u",
+         "文件【korvelcx.db】中数据表【korvelgz】上的索引【u】不是本系统建立的，不能使用这些数据！\n请删除该索引，" +
+             or_restore},
         {"UPDATE korvelgz SET 奖金Y = 'abc' WHERE 姓名 = '李四'", "UPDATE korvelgz SET 奖金Y = 1",
-         "数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“2”的一行，【奖金Y】中存储的“abc”不是本系统保存的"
-         "数值。\n本次操作已经取消，数据没有改变。"},
+         "数据表【korvelgz】已经损坏：工资日期为“2014年10月”、姓名为“李四”、员工编号为“2”的一行，【奖金】（列名“奖金Y”）"
+         "中存储的“abc”" +
+             cell},
         {"UPDATE korvelgz SET 奖金Y = 12.5 WHERE 姓名 = '张三'", "UPDATE korvelgz SET 奖金Y = 1",
-         "数据表【korvelgz】已经损坏：姓名为“张三”、员工编号为“1”的一行，【奖金Y】中存储的“12.5”不是本系统保存的"
-         "数值。\n本次操作已经取消，数据没有改变。"},
+         "数据表【korvelgz】已经损坏：工资日期为“2014年10月”、姓名为“张三”、员工编号为“1”的一行，【奖金】（列名“奖金Y”）"
+         "中存储的“12.5”" +
+             cell},
         {"UPDATE korvelgz SET 奖金Y = 100000000000000000 WHERE 姓名 = '李四'",
          "UPDATE korvelgz SET 奖金Y = 1",
-         "数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“2”的一行，【奖金Y】中存储的“100000000000000000”"
-         "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"},
+         "数据表【korvelgz】已经损坏：工资日期为“2014年10月”、姓名为“李四”、员工编号为“2”的一行，【奖金】（列名“奖金Y”）"
+         "中存储的“100000000000000000”" +
+             cell},
         {"INSERT INTO jx_jcsj (岗位类别, 绩效按业绩) VALUES ('销售', '√')", "DELETE FROM jx_jcsj",
-         "数据表【jx_jcsj】已经损坏：第1行，【绩效按业绩】中存储的“√”不是本系统保存的数值。\n"
-         "本次操作已经取消，数据没有改变。"},
+         "数据表【jx_jcsj】已经损坏：第1行，【绩效按业绩】中存储的“√”" + cell},
     };
     for (const auto& [damage, repair, refused, file] : sets) {
         sqlite3(damage, file.isEmpty() ? saved_container : file);
@@ -207,8 +221,9 @@ TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
     sqlite3("UPDATE korvelgz SET 奖金Y = 'abc' WHERE 工资日期 = '2013年05月'");
     reopen();
     const QString refused =
-        "数据表【korvelgz】已经损坏：姓名为“赵六”、员工编号为“6”的一行，【奖金Y】中存储的“abc”"
-        "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。";
+        "数据表【korvelgz】已经损坏：工资日期为“2013年05月”、姓名为“赵六”、员工编号为“6”的一行，"
+        "【奖金】（列名“奖金Y”）中存储的“abc”不是本系统保存的数值。\n"
+        "请用其他程序改正或清空该值，或者恢复最近一次保存的数据后再试。";
     EXPECT_THAT(save(set.path()),
                 ElementsAre(Message{"数据保存失败，以前保存的数据没有改变！\n" + refused, title::sincere}));
     EXPECT_TRUE(contents(set) == saved);
@@ -229,7 +244,7 @@ TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)
     sqlite3("CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN SELECT 1; END");
     const std::vector<Message> shown = save(set.path());
     ASSERT_EQ(shown.size(), 1U);
-    EXPECT_TRUE(shown.front().text.contains("上有触发器【t】")) << shown.front().text.toStdString();
+    EXPECT_TRUE(shown.front().text.contains("上的触发器【t】")) << shown.front().text.toStdString();
     EXPECT_TRUE(contents(set) == saved);
     sqlite3("DROP TRIGGER t");
     EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));

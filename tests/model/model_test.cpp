@@ -75,7 +75,8 @@ TEST_F(Model, TheContractAcceptsWhatTheProgramMakesAndWhatItsUpgradesMend)
 {
     const auto accepted = [&] {
         reopen();
-        check_data_folder(database(), Checked::cells);
+        name_damaged_cells(database());
+        check_data_folder(database(), {DataFile::container, DataFile::settings}, Checked::cells);
     };
     // The switches add their items before any is created, and without the totals.
     switch_on({.sfycqtsjl1 = true, .sfyhsjxgz1 = true, .sfyhskqzl1 = true});

@@ -149,8 +149,9 @@ TEST_F(Performance, AFlagThatIsNeitherZeroNorOneIsRefusedAndNothingIsWritten)
     EXPECT_FALSE(open("jx_yjllcx").is_open());
     EXPECT_THAT(
         dialogs.take_texts(),
-        ElementsAre("数据表【jx_jcsj】已经损坏：第1行，【底薪按业绩】中存储的“true”不是本系统保存的数值。\n"
-                    "本次操作已经取消，数据没有改变。"));
+        ElementsAre(
+            "数据表【jx_jcsj】已经损坏：第1行，【底薪按业绩】中存储的“true”不是本系统保存的数值。\n"
+            "本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，或者恢复最近一次保存的数据后再试。"));
     EXPECT_EQ(bytes_of(), before);
     EXPECT_EQ(stored(tables::korvelgz, "姓名|底薪ZY|绩效工资ZY").first(), paid);
 

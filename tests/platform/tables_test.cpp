@@ -108,10 +108,12 @@ TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
                    .arg(value));
         const QString named_row =
             QString("数据表【t】已经损坏：姓名为“b”的一行，【金额y】中存储的%1不是本系统"
-                    "保存的数值。\n本次操作已经取消，数据没有改变。")
+                    "保存的数值。\n本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
+                    "或者恢复最近一次保存的数据后再试。")
                 .arg(shown);
         const QString placed_row = QString("数据表【hand】已经损坏：第2行，【金额Y】中存储的%1不是本系统"
-                                           "保存的数值。\n本次操作已经取消，数据没有改变。")
+                                           "保存的数值。\n本次操作已经取消，数据没有改变。请用其他程序"
+                                           "改正或清空该值，或者恢复最近一次保存的数据后再试。")
                                        .arg(shown);
         for (const auto& [table, message] : {std::pair{"t", named_row}, {"hand", placed_row}}) {
             for (const auto& read : std::initializer_list<std::function<void()>>{

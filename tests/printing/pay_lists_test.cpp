@@ -56,11 +56,12 @@ TEST_F(PayLists, AnAmountThatIsNoAmountIsRefusedAndNothingIsPaidFromIt)
             EXPECT_EQ(sqlite3("SELECT 实发工资 FROM korvelgz WHERE 姓名 = '李四'"), "0");
             const QStringList shown = dialogs.take_texts();
             ASSERT_EQ(shown.size(), 1) << window.toStdString() << value.toStdString();
-            EXPECT_TRUE(
-                shown[0].startsWith("数据表【korvelgz】已经损坏：姓名为“李四”、员工编号为“00002”的一行，"
-                                    "【奖金Y】中存储的"))
+            EXPECT_TRUE(shown[0].startsWith(
+                "数据表【korvelgz】已经损坏：工资日期为“2014年10月”、姓名为“李四”、员工编号为"
+                "“00002”的一行，【奖金】（列名“奖金Y”）中存储的"))
                 << shown[0].toStdString();
-            EXPECT_TRUE(shown[0].endsWith("不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"));
+            EXPECT_TRUE(shown[0].endsWith("不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"
+                                          "请用其他程序改正或清空该值，或者恢复最近一次保存的数据后再试。"));
         }
     }
     sqlite3("UPDATE korvelgz SET 奖金Y = NULL WHERE 姓名 = '李四'");

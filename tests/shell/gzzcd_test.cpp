@@ -223,11 +223,17 @@ TEST_F(MainWindow, ASecondStartIsRefusedAndADamagedContainerEndsTheFirst)
     EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
     EXPECT_THAT(dialogs.take(), ElementsAre(Message{"Korvel已经运行了！", "Korvel："}));
 
+    // A table that the program needs is refused with the file and the table, not with the message for the
+    // program's own faults.
     running.unlock();
     database().drop_table(tables::korvelry);
-    dialogs.expect_fatal_error();
     EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-    EXPECT_THAT(dialogs.take(), ElementsAre(testing::Field(&Message::title, title::kind)));
+    EXPECT_THAT(
+        dialogs.take(),
+        ElementsAre(Message{"文件【korvelcx.db】中缺少本系统需要的数据表【korvelry】，不能使用这些数据！\n"
+                            "该文件已经损坏或不完整，请恢复最近一次保存的数据后再试。" +
+                                start_refused,
+                            title::sincere, Icon::stop}));
 }
 
 TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythingIsWritten)
@@ -247,13 +253,14 @@ TEST_F(MainWindow, AColumnNameThatTheProgramNeverMakesStopsTheStartBeforeAnythin
         // Else the program would start and wait for the operator.
         ASSERT_THROW(Session{program_folder()}, Refusal);
         EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-        EXPECT_THAT(dialogs.take(),
-                    ElementsAre(Message{
-                        "数据表【korvelgz】中的列名【" + name +
-                            "】不是本系统能够使用的名称，不能使用这些数据！\n"
-                            "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列后再试。" +
-                            start_refused,
-                        title::sincere, Icon::stop}));
+        EXPECT_THAT(
+            dialogs.take(),
+            ElementsAre(Message{"文件【korvelcx.db】中数据表【korvelgz】的列名【" + name +
+                                    "】不是本系统能够使用的名称，不能使用这些数据！\n"
+                                    "列名只能使用汉字、字母、数字和下划线，不能以数字开头。请改正或删除该列，"
+                                    "或者恢复最近一次保存的数据后再试。" +
+                                    start_refused,
+                                title::sincere, Icon::stop}));
         EXPECT_EQ(contents(), before);
         sqlite3("ALTER TABLE korvelgz DROP COLUMN " + column);
     }
@@ -272,10 +279,20 @@ TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWrit
         }
         return bytes;
     };
-    const QString trigger = "上有触发器【t】，它不是本系统建立的，不能使用这些数据！\n"
-                            "触发器会改变或拦下本系统保存的数据。请删除该触发器后再试。";
-    const QString changed =
-        "，不是本系统建立的数据表，不能使用这些数据！\n其他程序改变了该表，请改正后再试。";
+    const QString or_restore = "或者恢复最近一次保存的数据后再试。";
+    const QString trigger = "上的触发器【t】不是本系统建立的，不能使用这些数据！\n"
+                            "触发器会改变或拦下本系统保存的数据。请删除该触发器，" +
+                            or_restore;
+    const QString container = "文件【korvelcx.db】中";
+    const auto declared = [&](const QString& table, const QString& column, const QString& stored,
+                              const QString& made) {
+        return container + "数据表【" + table + "】的列【" + column + "】声明为“" + stored +
+               "”，本系统建立的是“" + made + "”，不能使用这些数据！\n请改正该列的声明，" + or_restore;
+    };
+    const auto missing = [&](const QString& table, const QString& column) {
+        return container + "数据表【" + table + "】缺少本系统需要的列【" + column +
+               "】，不能使用这些数据！\n请补上该列，" + or_restore;
+    };
     const struct {
         QString damage;
         QString repair;
@@ -283,38 +300,51 @@ TEST_F(MainWindow, ATableThatAnotherToolChangedStopsTheStartBeforeAnythingIsWrit
         QString file = {};
     } folders[]{
         {"CREATE TRIGGER t AFTER UPDATE ON korvelgz BEGIN UPDATE korvelgz SET 实发工资 = 1 WHERE _id = NEW._id; END",
-         "DROP TRIGGER t", "数据表【korvelgz】" + trigger},
+         "DROP TRIGGER t", container + "数据表【korvelgz】" + trigger},
         {"CREATE TRIGGER t BEFORE UPDATE ON KORVELGZ BEGIN SELECT RAISE(IGNORE); END", "DROP TRIGGER t",
-         "数据表【korvelgz】" + trigger},
+         container + "数据表【KORVELGZ】" + trigger},
         {"CREATE TRIGGER t BEFORE INSERT ON dengluma BEGIN SELECT RAISE(ABORT, 'x'); END", "DROP TRIGGER t",
-         "数据表【dengluma】" + trigger, settings},
+         "文件【dengluma.db】中数据表【dengluma】" + trigger, settings},
         {"CREATE TABLE worked_months (_id INTEGER PRIMARY KEY, _pos INTEGER, 工资日期 CHAR(20)) WITHOUT ROWID",
-         "DROP TABLE worked_months", "数据表【worked_months】没有行号（WITHOUT ROWID）" + changed},
+         "DROP TABLE worked_months",
+         container +
+             "数据表【worked_months】的声明末尾有本系统不建立的“WITHOUT ROWID”，不能使用这些数据！\n请按本系统的声明重建该表，" +
+             or_restore},
         {"DROP TABLE opened_payouts; CREATE VIEW opened_payouts AS SELECT 1 AS 工资日期",
-         "DROP VIEW opened_payouts", "数据表【opened_payouts】是一个视图" + changed},
+         "DROP VIEW opened_payouts",
+         container +
+             "的视图【opened_payouts】不是本系统建立的，不能使用这些数据！\n"
+             "视图会使本系统改变数据表的步骤失败。请删除该视图，" +
+             or_restore},
         {"CREATE TABLE korvygcd (_id INTEGER, _pos INTEGER, 姓名 CHAR(20))", "DROP TABLE korvygcd",
-         "数据表【korvygcd】的列【_id】不是行号" + changed},
+         declared("korvygcd", "_id", "_id INTEGER", "_id INTEGER PRIMARY KEY AUTOINCREMENT")},
         {"ALTER TABLE korvelgz DROP COLUMN 实发工资",
          "ALTER TABLE korvelgz ADD COLUMN 实发工资 SCALED_INT(16,2) DEFAULT 0",
-         "数据表【korvelgz】缺少本系统需要的列【实发工资】，不能使用这些数据！\n请补上该列后再试。"},
+         missing("korvelgz", "实发工资")},
         {"ALTER TABLE korvelgz DROP COLUMN 职务工资标准Y",
          "ALTER TABLE korvelgz ADD COLUMN 职务工资标准Y SCALED_INT(16,2) DEFAULT 0",
-         "数据表【korvelgz】缺少本系统需要的列【职务工资标准Y】，不能使用这些数据！\n请补上该列后再试。"},
+         missing("korvelgz", "职务工资标准Y")},
         {"ALTER TABLE jx_jcsj DROP COLUMN 底薪按业绩",
-         "ALTER TABLE jx_jcsj ADD COLUMN 底薪按业绩 BOOLEAN DEFAULT 0",
-         "数据表【jx_jcsj】缺少本系统需要的列【底薪按业绩】，不能使用这些数据！\n请补上该列后再试。"},
+         "ALTER TABLE jx_jcsj ADD COLUMN 底薪按业绩 BOOLEAN DEFAULT 0", missing("jx_jcsj", "底薪按业绩")},
         {"ALTER TABLE korvelgz ADD COLUMN 房租ZK SCALED_INT(30,25) DEFAULT 0",
          "ALTER TABLE korvelgz DROP COLUMN 房租ZK",
-         "数据表【korvelgz】中列【房租ZK】的类型【SCALED_INT(30,25)】不是本系统建立的类型，不能使用这些数据！\n"
-         "请改正该列的类型后再试。"},
+         declared("korvelgz", "房租ZK", "房租ZK SCALED_INT(30,25) DEFAULT 0",
+                  "`房租ZK` SCALED_INT(16,2) DEFAULT 0")},
         {"ALTER TABLE korvelry ADD COLUMN 住址 VARCHAR(20)", "ALTER TABLE korvelry DROP COLUMN 住址",
-         "数据表【korvelry】中列【住址】的类型【VARCHAR(20)】不是本系统建立的类型，不能使用这些数据！\n"
-         "请改正该列的类型后再试。"},
+         container +
+             "数据表【korvelry】的列【住址】不是本系统为该表建立的，不能使用这些数据！\n请删除或改正该列，" +
+             or_restore},
         // An amount kept in whole yuan would pay a hundred times as much.
         {"ALTER TABLE korvelgz ADD COLUMN 补贴ZY SCALED_INT(16,0) DEFAULT 0",
          "ALTER TABLE korvelgz DROP COLUMN 补贴ZY",
-         "数据表【korvelgz】中列【补贴ZY】的类型【SCALED_INT(16,0)】不是本系统建立的类型，不能使用这些数据！\n"
-         "请改正该列的类型后再试。"},
+         declared("korvelgz", "补贴ZY", "补贴ZY SCALED_INT(16,0) DEFAULT 0",
+                  "`补贴ZY` SCALED_INT(16,2) DEFAULT 0")},
+        // The salary of the bonus would leave everyone's gross pay.
+        {"ALTER TABLE korvelgz RENAME COLUMN 奖金Y TO 奖金",
+         "ALTER TABLE korvelgz DROP COLUMN 奖金; ALTER TABLE korvelgz ADD COLUMN 奖金Y SCALED_INT(16,2) DEFAULT 0",
+         container +
+             "数据表【korvelgz】的列【奖金】不是本系统为该表建立的，不能使用这些数据！\n请删除或改正该列，" +
+             or_restore},
     };
     for (const auto& [damage, repair, refused, file] : folders) {
         sqlite3(damage, file);
@@ -351,7 +381,8 @@ TEST_F(MainWindow, AStartThatRefusesLeavesAFileInWalModeAsItFoundIt)
     EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
     const QStringList told = dialogs.take_texts();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().startsWith("数据表【korvelgz】上有触发器【t】")) << told.front().toStdString();
+    EXPECT_TRUE(told.front().startsWith("文件【korvelcx.db】中数据表【korvelgz】上的触发器【t】"))
+        << told.front().toStdString();
     EXPECT_EQ(files(), before);
 
     sqlite3("DROP TRIGGER t");
@@ -373,7 +404,8 @@ TEST_F(MainWindow, ADamagedAmountStopsNeitherTheStartNorTheLoginButOnlyTheStepsT
         dialogs.take_texts(),
         ElementsAre(
             "数据表【korvelry】已经损坏：姓名为“张三”、员工编号为“1”的一行，【出勤天数】中存储的“20.5”"
-            "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。"));
+            "不是本系统保存的数值。\n本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
+            "或者恢复最近一次保存的数据后再试。"));
     EXPECT_TRUE(main.find("Container_rqxz").isVisible());
     EXPECT_FALSE(database().has_table(tables::korvygcd));
 
@@ -522,21 +554,22 @@ TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnything
     add_employees("姓名|员工编号|奖金Y", {"张三|1|100", "李四|2|200"});
     add_rows(tables::jx_gzzk, "姓名|员工编号|底薪", {"张三|1|150", "李四|2|0"});
     add_rows(tables::cpjjgzzk, "姓名|员工编号|合格品数量", {"张三|1|15"});
+    // The employee has a row in each month, and the clerk knows the item by its display name.
     const QString damaged =
-        "数据表【%1】已经损坏：姓名为“%2”、员工编号为“%3”的一行，【%4】中存储的“%5”不是本系统"
-        "保存的数值。\n本次操作已经取消，数据没有改变。";
+        "数据表【%1】已经损坏：工资日期为“2014年10月”、姓名为“%2”、员工编号为“%3”的一行，%4中存储的“%5”不是本系统"
+        "保存的数值。\n本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，或者恢复最近一次保存的数据后再试。";
     const struct {
         QString damage;
         QString refused;
     } months[]{
         {"UPDATE korvelgz SET 奖金Y = 'abc' WHERE 姓名 = '李四'",
-         damaged.arg("korvelgz", "李四", "2", "奖金Y", "abc")},
+         damaged.arg("korvelgz", "李四", "2", "【奖金】（列名“奖金Y”）", "abc")},
         {"UPDATE korvelgz SET 奖金Y = 100000000000000000 WHERE 姓名 = '李四'",
-         damaged.arg("korvelgz", "李四", "2", "奖金Y", "100000000000000000")},
+         damaged.arg("korvelgz", "李四", "2", "【奖金】（列名“奖金Y”）", "100000000000000000")},
         {"UPDATE jx_gzzk SET 底薪 = 12.345 WHERE 姓名 = '张三'",
-         damaged.arg("jx_gzzk", "张三", "1", "底薪", "12.345")},
+         damaged.arg("jx_gzzk", "张三", "1", "【底薪】", "12.345")},
         {"UPDATE cpjjgzzk SET 合格品数量 = 'x' WHERE 姓名 = '张三'",
-         damaged.arg("cpjjgzzk", "张三", "1", "合格品数量", "x")},
+         damaged.arg("cpjjgzzk", "张三", "1", "【合格品数量】", "x")},
     };
     for (const auto& [damage, refused] : months) {
         sqlite3(

@@ -24,12 +24,28 @@ int open_flags(Database::Open mode)
     return SQLite::OPEN_READWRITE | (mode == Database::Open::or_create ? SQLite::OPEN_CREATE : 0);
 }
 
-QString create_statement(const QString& table, const Columns& columns)
+/// As SQLite keeps it, which leaves out IF NOT EXISTS. `_pos` and `_id` stand unquoted.
+QString index_statement(const QString& index, const QString& table, const QStringList& columns)
 {
-    QStringList definitions{"_id INTEGER PRIMARY KEY AUTOINCREMENT", "_pos INTEGER"};
-    for (const Column& column : columns)
-        definitions << sql::definition(column);
-    return QString("CREATE TABLE %1 (%2)").arg(quoted(table), definitions.join(", "));
+    QStringList indexed;
+    for (const QString& column : columns)
+        indexed << (column == "_pos" || column == "_id" ? column : quoted(column));
+    return QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(index), quoted(table), indexed.join(", "));
+}
+
+QString if_missing(QString statement)
+{
+    return statement.insert(QString("CREATE INDEX").size(), " IF NOT EXISTS");
+}
+
+QString list_index_name(const QString& table, const QString& column)
+{
+    return table + "_by_" + column;
+}
+
+QString order_index_name(const QString& table)
+{
+    return table + "_in_order";
 }
 
 struct Index {
@@ -70,6 +86,14 @@ qint64 next_first_revision()
 }
 
 } // namespace
+
+QString table_statement(const QString& table, const Columns& columns)
+{
+    QStringList definitions{"_id INTEGER PRIMARY KEY AUTOINCREMENT", "_pos INTEGER"};
+    for (const Column& column : columns)
+        definitions << sql::definition(column);
+    return QString("CREATE TABLE %1 (%2)").arg(quoted(table), definitions.join(", "));
+}
 
 Database::Database(const QString& file, Open mode)
     : connection_(connect(file, mode)),
@@ -271,39 +295,56 @@ bool Database::has_table(const QString& table) const
 void Database::create_table(const QString& table, const Columns& columns, const QString& indexed)
 {
     transaction([&] {
-        execute(create_statement(table, columns));
-        if (indexed.isEmpty())
-            return;
-        execute(QString("CREATE INDEX %1 ON %2 (%3, _pos)")
-                    .arg(quoted(table + "_by_key"), quoted(table), quoted(indexed)));
-        execute(QString("CREATE INDEX %1 ON %2 (_pos)").arg(quoted(table + "_by_pos"), quoted(table)));
+        execute(table_statement(table, columns));
+        for (const QString& index : created_indexes(table, indexed))
+            execute(index);
     });
+}
+
+QStringList Database::created_indexes(const QString& table, const QString& indexed)
+{
+    if (indexed.isEmpty())
+        return {};
+    return {index_statement(table + "_by_key", table, {indexed, "_pos"}),
+            index_statement(table + "_by_pos", table, {"_pos"})};
 }
 
 void Database::ensure_index(const QString& table, const QString& column)
 {
-    const QString index = table + "_by_" + column;
+    const QString index = list_index_name(table, column);
     writing(table, [&] {
         // Older folders have it on the column alone, which leaves the first row of each text to be searched.
         if (index_columns(index).size() == 1)
             execute("DROP INDEX " + quoted(index));
-        execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3, _pos)")
-                    .arg(quoted(index), quoted(table), quoted(column)));
+        execute(if_missing(list_indexes(table, column).first()));
     });
+}
+
+QStringList Database::list_indexes(const QString& table, const QString& column)
+{
+    const QString index = list_index_name(table, column);
+    return {index_statement(index, table, {column, "_pos"}), index_statement(index, table, {column})};
 }
 
 void Database::ensure_order_index(const QString& table, const QStringList& columns)
 {
-    const QString index = table + "_in_order";
+    const QString index = order_index_name(table);
     writing(table, [&] {
         if (const QStringList present = index_columns(index);
             !present.isEmpty() && present.sliced(1) != columns)
             execute("DROP INDEX " + quoted(index));
-        execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (_pos, %3)")
-                    .arg(quoted(index), quoted(table), sql::quoted_list(columns)));
+        execute(if_missing(order_indexes(table, columns).first()));
         // It serves wherever the plain index on the order would, and each index slows every write.
         execute("DROP INDEX IF EXISTS " + quoted(table + "_by_pos"));
     });
+}
+
+QStringList Database::order_indexes(const QString& table, const QStringList& columns)
+{
+    // Older folders have one on the order and the first of the columns alone, which no start drops.
+    return {index_statement(order_index_name(table), table, QStringList{"_pos"} + columns),
+            index_statement(order_index_name(table) + "_of_" + columns.first(), table,
+                            {"_pos", columns.first()})};
 }
 
 QStringList Database::index_columns(const QString& index) const
@@ -369,54 +410,38 @@ Columns Database::columns(const QString& table) const
     return columns;
 }
 
-std::optional<StoredTable> Database::stored_table(const QString& table) const
+QList<StoredObject> Database::stored_objects() const
 {
-    // Where SQLite finds the name, as every statement of this class does.
-    auto found =
-        sql::prepare(*connection_, "SELECT list.schema, list.type, list.wr "
-                                   "FROM pragma_table_list(?) AS list JOIN pragma_database_list AS "
-                                   "file ON file.name = list.schema ORDER BY file.name <> 'temp', file.seq");
-    sql::bind_text(found, 1, table);
-    if (!found.executeStep())
-        return std::nullopt;
-    const QString schema = sql::text_at(found, 0);
-    const QString type = sql::text_at(found, 1);
-    StoredTable stored;
-    if (type == "view")
-        stored.kind = StoredTable::Kind::view;
-    else if (type != "table")
-        stored.kind = StoredTable::Kind::virtual_table;
-    else if (sql::integer_at(found, 2) != 0)
-        stored.kind = StoredTable::Kind::without_rowid;
-
-    auto columns = sql::prepare(*connection_, "SELECT name, type, pk, (SELECT count(*) FROM "
-                                              "pragma_table_info(?1, ?2) WHERE pk > 0) "
-                                              "FROM pragma_table_info(?1, ?2) ORDER BY cid");
-    sql::bind_text(columns, 1, table);
-    sql::bind_text(columns, 2, schema);
-    while (columns.executeStep()) {
-        const QString name = sql::text_at(columns, 0);
-        const QString declared = sql::text_at(columns, 1);
-        if (name == "_id") {
-            stored.has_row_id = stored.kind == StoredTable::Kind::table && declared.toUpper() == "INTEGER" &&
-                                sql::integer_at(columns, 2) == 1 && sql::integer_at(columns, 3) == 1;
-        } else if (name == "_pos") {
-            stored.has_position = true;
-        } else {
-            const Column column = sql::column_of(name, declared);
-            const auto plain = [](QString type) { return type.remove(u' ').toUpper(); };
-            stored.columns.append({column, declared, plain(declared) == sql::type_of(column)});
+    QList<StoredObject> objects;
+    for (int index = 0, file = 0; const char *schema = sqlite3_db_name(connection_->getHandle(), index);
+         ++index) {
+        if (index == 1) // SQLite's own scratch schema, which no other program can reach
+            continue;
+        auto query =
+            sql::prepare(*connection_, QString("SELECT type, name, tbl_name, sql FROM %1.sqlite_master "
+                                               "ORDER BY rowid")
+                                           .arg(quoted(QString::fromUtf8(schema))));
+        while (query.executeStep()) {
+            objects.append({file, sql::text_at(query, 0), sql::text_at(query, 1), sql::text_at(query, 2),
+                            sql::text_at(query, 3)});
         }
+        ++file;
     }
+    return objects;
+}
 
-    auto triggers =
-        sql::prepare(*connection_, QString("SELECT name FROM %1.sqlite_master WHERE type = "
-                                           "'trigger' AND tbl_name = ? COLLATE NOCASE ORDER BY name")
-                                       .arg(quoted(schema)));
-    sql::bind_text(triggers, 1, table);
-    while (triggers.executeStep())
-        stored.triggers << sql::text_at(triggers, 0);
-    return stored;
+QStringList Database::stored_column_names(int file, const QString& table) const
+{
+    const char* schema = sqlite3_db_name(connection_->getHandle(), file == 0 ? 0 : file + 1);
+    if (!schema)
+        throw std::out_of_range("no such file");
+    auto query = sql::prepare(*connection_, "SELECT name FROM pragma_table_xinfo(?1, ?2) ORDER BY cid");
+    sql::bind_text(query, 1, table);
+    sql::bind_text(query, 2, QString::fromUtf8(schema));
+    QStringList names;
+    while (query.executeStep())
+        names << sql::text_at(query, 0);
+    return names;
 }
 
 bool Database::has_column(const QString& table, const QString& column) const
@@ -463,7 +488,7 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
     }
     writing(table, [&] {
         const QString successor = unused_name(table + "_rearranged");
-        execute(create_statement(successor, wanted));
+        execute(table_statement(successor, wanted));
         // The identities of deleted rows stay used.
         auto sequence = sql::prepare(*connection_, "INSERT INTO sqlite_sequence SELECT ?, seq FROM "
                                                    "sqlite_sequence WHERE name = ?");

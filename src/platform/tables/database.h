@@ -20,21 +20,19 @@ class Database;
 
 namespace korvel {
 
-/// A table as SQLite keeps it, for telling whether `Database` made it or another tool changed it.
-struct StoredTable {
-    enum class Kind { table, without_rowid, view, virtual_table };
-    struct DeclaredColumn {
-        Column column;         ///< as `columns` reads it
-        QString declared_type; ///< as it stands in the file
-        bool made_here;        ///< the declared type is one that `create_table` writes
-    };
-
-    Kind kind = Kind::table;
-    bool has_row_id = false;       ///< its `_id` is the row itself, as `create_table` makes it
-    bool has_position = false;     ///< it has `_pos`
-    QList<DeclaredColumn> columns; ///< those behind `_id` and `_pos`, in their order
-    QStringList triggers;
+/// One object of a file as SQLite keeps it: a table, an index, a view or a trigger.
+struct StoredObject {
+    int file = 0; ///< 0 for the main file, then each attached one in its order
+    QString type; ///< "table", "index", "view" or "trigger"
+    QString name;
+    QString table;     ///< the one that an index or a trigger is on, and a table's own name
+    QString statement; ///< as SQLite keeps it; empty for an index that SQLite makes for a constraint
 };
+
+/// The statement with which `Database::create_table` creates a table, as SQLite keeps it. SQLite appends the
+/// declaration of each column that `Database::add_columns` adds, behind a comma, and a table renamed by
+/// `Database::rearrange_columns` has its name in double quotes.
+QString table_statement(const QString& table, const Columns& columns);
 
 /// Stored tables in an SQLite file. Rows have a physical order, which every result keeps. Every writing
 /// function is atomic; `transaction` makes several of them one. Failures are thrown. What SQLite refuses
@@ -97,6 +95,12 @@ public:
     /// a message that names the row by these columns, where its table has them, or else by its place. NULL
     /// reads as 0 and a whole real as its integer.
     void name_rows_by(const QStringList& columns) { row_labels_ = columns; }
+    /// How such a message names a column to the operator, by its table and its stored name, which the message
+    /// shows beside it when they differ. By default the stored name alone.
+    void name_columns_by(std::function<QString(const QString& table, const QString& column)> heading)
+    {
+        column_heading_ = std::move(heading);
+    }
     /// Refuses as `load` would when a number or logical column of the table holds such a value.
     void check_numbers(const QString& table) const;
 
@@ -115,8 +119,16 @@ public:
     void drop_table(const QString& table);
 
     Columns columns(const QString& table) const;
-    /// Nothing when there is no such table or view.
-    std::optional<StoredTable> stored_table(const QString& table) const;
+    /// Every object of the main file and of the attached ones, SQLite's own too, each file's in the order in
+    /// which they were made.
+    QList<StoredObject> stored_objects() const;
+    /// The names of a table's columns in their order, hidden and generated ones too, `_id` and `_pos` too.
+    QStringList stored_column_names(int file, const QString& table) const;
+    /// The statements of the indexes that `create_table`, `ensure_index` and `ensure_order_index` make on the
+    /// table with these arguments, as SQLite keeps them, and those that earlier versions made in their place.
+    static QStringList created_indexes(const QString& table, const QString& indexed);
+    static QStringList list_indexes(const QString& table, const QString& column);
+    static QStringList order_indexes(const QString& table, const QStringList& columns);
     bool has_column(const QString& table, const QString& column) const;
     /// Appends those that the table lacks, in this order.
     void add_columns(const QString& table, const Columns& columns);
@@ -224,6 +236,7 @@ private:
     int attached_ = 0;
     bool as_found_ = false; ///< opened `as_found`, and not yet put in the rollback journal
     QStringList row_labels_;
+    std::function<QString(const QString&, const QString&)> column_heading_;
     mutable QHash<QString, Columns> layouts_; ///< by table, as read since the layouts last changed
     mutable std::vector<qint64> layouts_read_at_;
 };

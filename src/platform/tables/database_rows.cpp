@@ -181,9 +181,13 @@ void Database::refuse_value(const QString& table, const QString& column, RowId r
     }
     const QString named_row =
         labels.isEmpty() ? QString("第%1行").arg(place_of(table, row)) : labels.join("、") + "的一行";
-    throw Refusal(QString("数据表【%1】已经损坏：%2，【%3】中存储的%4不是本系统保存的数值。\n"
-                          "本次操作已经取消，数据没有改变。")
-                      .arg(table, named_row, column, value));
+    const QString heading = column_heading_ ? column_heading_(table, column) : column;
+    const QString named_column =
+        heading == column ? u'【' + column + u'】' : QString("【%1】（列名“%2”）").arg(heading, column);
+    throw Refusal(QString("数据表【%1】已经损坏：%2，%3中存储的%4不是本系统保存的数值。\n"
+                          "本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
+                          "或者恢复最近一次保存的数据后再试。")
+                      .arg(table, named_row, named_column, value));
 }
 
 int Database::count(const QString& table, const Filter& filter) const
