@@ -623,6 +623,8 @@ TEST_F(Stored, NamesAFileThatCannotBeWritten)
             GTEST_SKIP() << "chattr cannot protect a file here";
         Database protected_file(file);
         EXPECT_EQ(refusal_of([&] { protected_file.append("other", table_of({"01|甲|1"})); }), read_only);
+        // A step that writes nothing reads it as ever.
+        EXPECT_NO_THROW(protected_file.transaction([&] { protected_file.load("other"); }));
     }
     // Another program has left it in its log.
     run_sqlite3(file, "PRAGMA journal_mode = WAL");
