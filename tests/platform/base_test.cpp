@@ -80,5 +80,14 @@ TEST(Password, IsSaltedAndItsHashIsNoPassword)
     EXPECT_FALSE(verify_password("old", "Old"));
 }
 
+TEST(Password, AHashCutShortIsNoWholeOne)
+{
+    const QString hash = hash_password("592");
+    EXPECT_TRUE(is_whole_hash(hash));
+    EXPECT_TRUE(is_whole_hash("592"));
+    for (const qsizetype kept : {qsizetype{40}, qsizetype{60}, hash.size() - 1})
+        EXPECT_FALSE(is_whole_hash(hash.first(kept))) << kept;
+}
+
 } // namespace
 } // namespace korvel

@@ -411,8 +411,8 @@ TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndK
                 step();
             });
         });
-        EXPECT_TRUE(
-            refused.startsWith("数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（"))
+        EXPECT_TRUE(refused.startsWith(
+            "文件【a.db】中的数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（"))
             << statements.toStdString() << refused.toStdString();
         EXPECT_EQ(sqlite("SELECT * FROM t"), before) << statements.toStdString();
         sqlite("DROP INDEX IF EXISTS u; DROP TRIGGER IF EXISTS u; DROP TABLE IF EXISTS s");
@@ -433,9 +433,10 @@ TEST_F(Stored, RefusesAWriteThatAConstraintOrATriggerOfAnotherProgramForbidsAndK
     database.append("t", table_of({"02|王五|3"}));
     EXPECT_THAT(names(), ElementsAre("张三", "李四", "王五"));
     sqlite("CREATE TRIGGER u BEFORE INSERT ON t BEGIN SELECT RAISE(ABORT, '不接受新行'); END");
-    EXPECT_EQ(refusal_of([&] { database.append("t", table_of({"02|赵六|3"})); }),
-              "数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（不接受新行）。\n"
-              "本次操作已经取消，数据没有改变。");
+    EXPECT_EQ(
+        refusal_of([&] { database.append("t", table_of({"02|赵六|3"})); }),
+        "文件【a.db】中的数据表【t】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（不接受新行）。\n"
+        "本次操作已经取消，数据没有改变。");
 }
 
 const QString held_a = "文件【a.db】正被另一个程序使用，本系统暂时不能读写。\n"
@@ -625,6 +626,8 @@ TEST_F(Stored, NamesAFileThatCannotBeWritten)
             GTEST_SKIP() << "chattr cannot protect a file here";
         Database protected_file(file);
         EXPECT_EQ(refusal_of([&] { protected_file.append("other", table_of({"01|甲|1"})); }), read_only);
+        // A step that writes nothing reads it as ever.
+        EXPECT_NO_THROW(protected_file.transaction([&] { protected_file.load("other"); }));
     }
     // Another program has left it in its log.
     run_sqlite3(file, "PRAGMA journal_mode = WAL");

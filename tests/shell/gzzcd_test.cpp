@@ -428,7 +428,7 @@ TEST_F(MainWindow, AConstraintOrATriggerOfAnotherProgramRefusesTheMonthUntilItIs
 
     Driver main = start({2014, 11});
     const QString refused =
-        "数据表【korvelgz】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%1）。\n"
+        "文件【korvelcx.db】中的数据表【korvelgz】拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%1）。\n"
         "本次操作已经取消，数据没有改变。";
     EXPECT_THAT(dialogs.take_texts(),
                 ElementsAre(refused.arg("UNIQUE constraint failed: korvelgz.员工编号")));

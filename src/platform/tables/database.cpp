@@ -193,8 +193,11 @@ void Database::take_for_writing(const QString& schema)
     // that right before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: that takes every
     // file attached, and then each commit writes a journal over all of them, even for a step that changed
     // none. Another file that the step writes is waited for where it writes before it reads. A file that
-    // Korvel never wrote a table to has no sequence, and no step of Korvel's to wait for.
+    // Korvel never wrote a table to has no sequence, and no step of Korvel's to wait for. A file that cannot
+    // be written is refused at the step's first write, and a step that writes nothing reads it as ever.
     sqlite3* handle = connection_->getHandle();
+    if (sqlite3_db_readonly(handle, schema.toUtf8()) == 1)
+        return;
     const int result = connection_->tryExec(
         QString("DELETE FROM %1.sqlite_sequence WHERE 0").arg(quoted(schema)).toStdString());
     const bool no_sequence =

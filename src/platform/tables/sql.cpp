@@ -121,6 +121,35 @@ QStringList written_files(const SQLite::Database& connection)
     return files.isEmpty() ? all_files(connection) : files;
 }
 
+/// The file of the table, where SQLite finds it first; none when it finds no such table.
+QStringList file_of_table(const SQLite::Database& connection, const QString& table)
+{
+    // Not through `Statement`, whose failure would be judged again.
+    const char* find = "SELECT file.file FROM pragma_table_list(?) AS list JOIN pragma_database_list AS file "
+                       "ON file.name = list.schema ORDER BY file.name <> 'temp', file.seq";
+    const QByteArray name = table.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    QStringList files;
+    if (sqlite3_prepare_v2(connection.getHandle(), find, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        files << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return files;
+}
+
+/// What refused a write: the table in its file, where it is known, or the files written.
+QString refuser(const SQLite::Database* connection, const FailedAt& at)
+{
+    if (!connection)
+        return file_names(at.files);
+    if (at.table.isEmpty())
+        return file_names(at.files.isEmpty() ? written_files(*connection) : at.files);
+    const QStringList file = file_of_table(*connection, at.table);
+    return (file.isEmpty() ? QString() : file_names(file) + "中的") + "数据表【" + at.table + "】";
+}
+
 /// The refusal of a file, or of several, that another program is using.
 QString held_files_message(const QStringList& files)
 {
@@ -167,11 +196,9 @@ bool is_no_database(const QString& file)
                       "所在的磁盘已满，本系统不能写入。\n"
                       "请腾出磁盘空间后再操作。本次操作已经取消，数据没有改变。");
     case SQLITE_CONSTRAINT:
-        throw Refusal(
-            QString("%1拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
-                    "本次操作已经取消，数据没有改变。")
-                .arg(at.table.isEmpty() ? file_names(files(written_files)) : "数据表【" + at.table + "】",
-                     QString::fromUtf8(failure.what())));
+        throw Refusal(QString("%1拒绝了本次写入的数据：另一个程序为它设定的约束或触发器不允许（%2）。\n"
+                              "本次操作已经取消，数据没有改变。")
+                          .arg(refuser(connection, at), QString::fromUtf8(failure.what())));
     default:
         throw failure;
     }
