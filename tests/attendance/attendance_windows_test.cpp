@@ -298,6 +298,7 @@ TEST_F(Attendance, EachRowOfAnEmployeeListedTwiceIsBrowsedWithItsOwnDays)
     record_on(entry, 4, 3, {{overtime, "2"}});
     entry.press("加班小时数明细");
     EXPECT_THAT(entry.entries(details), ElementsAre("2014.10.04|2.0"));
+    entry.picture("kq_gzjscx.second_row_days");
     entry.close();
 
     const Driver browse = open("kq_jgllcx");
