@@ -142,7 +142,7 @@ Trial modified_employee(Payroll& payroll)
 {
     Session& session = payroll.session();
     const Table month = session.salary_rows({col::name, col::number});
-    const ChosenRows chosen = chosen_rows(session, EmployeeKey::of(month[0]));
+    const ChosenRows chosen = chosen_rows(session, ShownRow::of(month[0]));
     return {[&session, chosen, times = 0]() mutable {
         StaffRecord record;
         record.values.insert(col::name, chosen.key.name);

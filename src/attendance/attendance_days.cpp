@@ -151,6 +151,13 @@ Table attendance_rows(const Session& session, const EmployeeKey& employee, const
     return load_rows_of(session.database(), tables::kq_gzzk, in_month(session.gz_qjbl1), employee, columns);
 }
 
+Table shown_attendance_row(const Session& session, const ShownRow& shown, const QStringList& columns)
+{
+    return attendance_rows(session, shown.employee, columns).filtered([&](ConstRow row) {
+        return row.id() == shown.id;
+    });
+}
+
 Decimal daily_hours(const Database& database, const QString& category)
 {
     const Table rule = attendance_rules.of(database, category.trimmed());

@@ -12,6 +12,8 @@ void create_attendance_rows(Session& session);
 
 /// The employee's attendance rows of the salary month, with the named columns.
 Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns);
+/// The row that a window shows, while it is still the employee's of the salary month; else none.
+Table shown_attendance_row(const Session& session, const ShownRow& shown, const QStringList& columns);
 
 /// The hours of a full working day; 0 for a category without a rule.
 Decimal daily_hours(const Database& database, const QString& category);

@@ -14,10 +14,8 @@ void make_compact(Grid& grid)
     grid.horizontalHeader()->setFixedHeight(header_height);
 }
 
-attendance_detail_popup::attendance_detail_popup(Window& owner, std::function<EmployeeKey()> shown_employee)
-    : Popup("attendance_detail_popup", "明细", &owner),
-      owner_(owner),
-      shown_employee_(std::move(shown_employee))
+attendance_detail_popup::attendance_detail_popup(Window& owner, std::function<ShownRow()> shown_row)
+    : Popup("attendance_detail_popup", "明细", &owner), owner_(owner), shown_row_(std::move(shown_row))
 {
     make_compact(*days_);
     set_body(vbox({title_, grow(days_)}));
@@ -31,7 +29,7 @@ QPushButton* attendance_detail_popup::make_toggle(const QString& sum)
     toggle->setFixedHeight(24);
     owner_.on_press(toggle, [this, toggle, sum] {
         if (toggle->isChecked())
-            show_view(mxzl_xszk(owner_.session(), shown_employee_(), sum));
+            show_view(mxzl_xszk(owner_.session(), shown_row_(), sum));
         else
             hide();
     });

@@ -13,7 +13,8 @@ void make_compact(Grid& grid);
 /// The pop-up in which a window shows its detail views, and the toggles that call them up.
 class attendance_detail_popup : public Popup {
 public:
-    attendance_detail_popup(Window& owner, std::function<EmployeeKey()> shown_employee);
+    /// `shown_row` gives the attendance row whose days are shown.
+    attendance_detail_popup(Window& owner, std::function<ShownRow()> shown_row);
 
     /// A toggle, for the owner to place, that shows the days behind this sum column.
     QPushButton* make_toggle(const QString& sum);
@@ -25,7 +26,7 @@ public:
 
 private:
     Window& owner_;
-    std::function<EmployeeKey()> shown_employee_;
+    std::function<ShownRow()> shown_row_;
     QList<QPushButton*> toggles_;
     QLabel* title_ = heading({});
     Grid* days_ = new Grid("kq_xxzlsjxs1", Grid::list);

@@ -62,14 +62,14 @@ const std::vector<AttendanceFigure>& attendance_figures()
     return figures;
 }
 
-std::optional<AttendanceView> nrxs1(const Session& session, const EmployeeKey& employee)
+std::optional<AttendanceView> nrxs1(const Session& session, const ShownRow& shown)
 {
-    const Table rows = attendance_rows(session, employee, names_of(attendance_sum_columns()));
+    const Table rows = shown_attendance_row(session, shown, names_of(attendance_sum_columns()));
     if (rows.empty())
         return std::nullopt;
-    return AttendanceView{{employee.name, employee.number, rows[0].text(col::category).trimmed()},
-                          employee,
-                          sums_of(rows.rows_at({0}))};
+    const EmployeeKey& employee = shown.employee;
+    return AttendanceView{
+        {employee.name, employee.number, rows[0].text(col::category).trimmed()}, shown, sums_of(rows)};
 }
 
 AttendanceView flhzxs1(const Session& session, const QString& category)

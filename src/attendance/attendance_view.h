@@ -27,13 +27,13 @@ const std::vector<AttendanceFigure>& attendance_figures();
 struct AttendanceView {
     /// Name, number and category of an employee; otherwise the range, "【汇总数】" and the head count.
     std::array<QString, 3> who;
-    std::optional<EmployeeKey> employee;
+    std::optional<ShownRow> employee; ///< his row
     /// By column; a view of no rows has none.
     QHash<QString, Decimal> figures;
 };
 
-/// The view of an employee, unless his row has gone.
-std::optional<AttendanceView> nrxs1(const Session& session, const EmployeeKey& employee);
+/// The view of an employee's row, unless it has gone.
+std::optional<AttendanceView> nrxs1(const Session& session, const ShownRow& shown);
 /// The sums of a category.
 AttendanceView flhzxs1(const Session& session, const QString& category);
 /// The sums of all staff.

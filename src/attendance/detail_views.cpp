@@ -47,14 +47,13 @@ const FigureView& figure_view(const QString& sum)
     return *std::ranges::find(views, sum, &FigureView::sum);
 }
 
-/// The group's cells of the employee's row, from day 1 to the last day; none when he has no row.
-QList<Value> cells_until(int last_day, const Session& session, const EmployeeKey& employee,
-                         const DayGroup& group)
+/// The group's cells of the shown row, from day 1 to the last day; none when the row has gone.
+QList<Value> cells_until(int last_day, const Session& session, const ShownRow& shown, const DayGroup& group)
 {
     QStringList names;
     for (int day = 1; day <= days_in_group; ++day)
         names << group.day_name(day);
-    const Table rows = attendance_rows(session, employee, names);
+    const Table rows = shown_attendance_row(session, shown, names);
     QList<Value> cells;
     for (int index = 0; index < last_day && !rows.empty(); ++index)
         cells << rows[0].value(index);
@@ -62,7 +61,7 @@ QList<Value> cells_until(int last_day, const Session& session, const EmployeeKey
 }
 
 /// Each elapsed day stands in the column of its kind.
-Table days_by_kind(const Session& session, const EmployeeKey& employee)
+Table days_by_kind(const Session& session, const ShownRow& shown)
 {
     const SalaryMonth month = SalaryMonth::of(session.gz_qjbl1);
     const QMap<DayKind, QString> columns{{DayKind::attended, "出勤日期"},
@@ -74,7 +73,7 @@ Table days_by_kind(const Session& session, const EmployeeKey& employee)
         days.add_column(Column::date(name));
     int day = 0;
     for (const Value& code :
-         cells_until(month.elapsed_days(today()), session, employee, day_group::attendance)) {
+         cells_until(month.elapsed_days(today()), session, shown, day_group::attendance)) {
         ++day;
         if (const DayKind kind = day_kind(std::get<QString>(code)); columns.contains(kind))
             days.append().set(columns[kind], month.date(day));
@@ -90,10 +89,10 @@ std::optional<Decimal> listed_figure(const Value& cell)
     return figure.is_zero() ? std::nullopt : std::optional(figure);
 }
 
-Table days_with_figure(const Session& session, const EmployeeKey& employee, const FigureView& view)
+Table days_with_figure(const Session& session, const ShownRow& shown, const FigureView& view)
 {
     const SalaryMonth month = SalaryMonth::of(session.gz_qjbl1);
-    const QList<Value> cells = cells_until(month.length(), session, employee, view.group);
+    const QList<Value> cells = cells_until(month.length(), session, shown, view.group);
     Table days({view.date, view.figure});
     for (int day = static_cast<int>(cells.size()); day >= 1; --day) {
         if (const auto figure = listed_figure(cells[day - 1]))
@@ -104,12 +103,12 @@ Table days_with_figure(const Session& session, const EmployeeKey& employee, cons
 
 } // namespace
 
-DetailView mxzl_xszk(const Session& session, const EmployeeKey& employee, const QString& sum)
+DetailView mxzl_xszk(const Session& session, const ShownRow& shown, const QString& sum)
 {
     if (sum == col::attendance_days)
-        return {session.gz_qjbl1 + "【出勤天数】明细资料", days_by_kind(session, employee), 80, 100};
+        return {session.gz_qjbl1 + "【出勤天数】明细资料", days_by_kind(session, shown), 80, 100};
     const FigureView& view = figure_view(sum);
-    return {session.gz_qjbl1 + view.title, days_with_figure(session, employee, view), view.column_width};
+    return {session.gz_qjbl1 + view.title, days_with_figure(session, shown, view), view.column_width};
 }
 
 } // namespace korvel

@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-/// The days behind one of an employee's monthly sums.
+/// The days behind one of the monthly sums of an employee's attendance row.
 struct DetailView {
     QString title;
     Table days;
@@ -14,6 +14,6 @@ struct DetailView {
 };
 
 /// `sum` names one of the eight sum columns of `kq_gzzk`.
-DetailView mxzl_xszk(const Session& session, const EmployeeKey& employee, const QString& sum);
+DetailView mxzl_xszk(const Session& session, const ShownRow& shown, const QString& sum);
 
 } // namespace korvel

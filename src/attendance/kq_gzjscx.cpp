@@ -131,10 +131,7 @@ void kq_gzjscx::show_employee()
     QStringList columns;
     for (const TextBox* box : boxes)
         columns << box->objectName();
-    const Table rows =
-        attendance_rows(session(), employee_->employee, columns).filtered([this](ConstRow row) {
-            return row.id() == employee_->id;
-        });
+    const Table rows = shown_attendance_row(session(), *employee_, columns);
     for (TextBox* box : boxes)
         box->setText(rows.empty() ? QString() : rows[0].text(box->objectName()));
 }

@@ -46,7 +46,7 @@ private:
     DayInputs inputs_;
     QPushButton* record_;
     attendance_detail_popup* popup_ =
-        new attendance_detail_popup(*this, [this] { return employee_.value().employee; });
+        new attendance_detail_popup(*this, [this] { return employee_.value(); });
 };
 
 } // namespace korvel

@@ -74,15 +74,15 @@ void kq_jgllcx::fill_tree()
         [](const QString& category) {
             return Tree::Entry{"按【" + category + "】浏览考勤资料", category};
         },
-        [](const EmployeeKey& employee) {
-            return Tree::Entry{"【" + employee.name + "】考勤资料浏览", employee};
+        [](const ShownRow& row) {
+            return Tree::Entry{"【" + row.employee.name + "】考勤资料浏览", row};
         });
 }
 
 void kq_jgllcx::choose_node()
 {
-    if (const auto* employee = tree_->current<EmployeeKey>())
-        show_view(nrxs1(session(), *employee).value_or(view_));
+    if (const auto* row = tree_->current<ShownRow>())
+        show_view(nrxs1(session(), *row).value_or(view_));
     else if (const auto* category = tree_->current<QString>())
         show_view(flhzxs1(session(), *category));
     else

@@ -75,9 +75,9 @@ void jx_yjllcx::fill_tree()
         [](const QString& post) {
             return Tree::Entry{post + "绩效工资浏览", PerformanceScope{post}};
         },
-        [](const EmployeeKey& employee) {
-            return Tree::Entry{"【" + employee.name + "】绩效工资资料浏览",
-                               PerformanceScope{.employee = employee}};
+        [](const ShownRow& row) {
+            return Tree::Entry{"【" + row.employee.name + "】绩效工资资料浏览",
+                               PerformanceScope{.employee = row}};
         });
 }
 

@@ -17,7 +17,7 @@ Table PerformanceScope::rows(const Session& session) const
 {
     if (!employee)
         return post_holders(session, post);
-    return performance_rows(session, *employee).filtered([](ConstRow row) { return row.index() == 0; });
+    return shown_performance_row(session, *employee);
 }
 
 PerformanceView PerformanceView::of(const PerformanceScope& scope, const Table& rows)
@@ -29,8 +29,8 @@ PerformanceView PerformanceView::of(const PerformanceScope& scope, const Table& 
         return view;
 
     if (scope.employee) {
-        view = {.name = scope.employee->name,
-                .number = scope.employee->number,
+        view = {.name = scope.employee->employee.name,
+                .number = scope.employee->employee.number,
                 .post = rows[0].text(col::post),
                 .base_pay = rows[0].text(col::jx::base_pay),
                 .commission = rows[0].text(col::jx::commission)};

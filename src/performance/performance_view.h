@@ -11,7 +11,7 @@ namespace korvel {
 /// Whose figures are shown.
 struct PerformanceScope {
     QString post;
-    std::optional<EmployeeKey> employee; ///< without one, all who hold the post
+    std::optional<ShownRow> employee; ///< his row; without one, all who hold the post
 
     /// The performance rows that count.
     Table rows(const Session& session) const;

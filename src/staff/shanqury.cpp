@@ -14,9 +14,9 @@ shanqury::shanqury(const Context& context)
     action().setEnabled(false);
 }
 
-void shanqury::choose(const EmployeeKey& key)
+void shanqury::choose(const ShownRow& line)
 {
-    show_stored(key);
+    show_stored(line);
     action().setEnabled(true);
 }
 

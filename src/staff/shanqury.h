@@ -10,7 +10,7 @@ public:
     explicit shanqury(const Context& context);
 
 private:
-    void choose(const EmployeeKey& key) override;
+    void choose(const ShownRow& line) override;
     void act() override;
 };
 

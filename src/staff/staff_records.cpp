@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "model/schema.h"
+#include "pay/month.h"
 #include "platform/base/refusal.h"
 
 namespace korvel {
@@ -99,13 +100,21 @@ Table rows_of_employee(const Session& session, const QString& table, const Emplo
     return rows_in_reach(session, table).filtered(belongs_to(key));
 }
 
-ChosenRows chosen_rows(const Session& session, const EmployeeKey& key)
+ChosenRows chosen_rows(const Session& session, const ShownRow& line)
 {
-    const auto first_in = [&](const QString& table) {
-        const Table rows = rows_of_employee(session, table, key);
-        return rows.empty() ? 0 : rows[0].id();
-    };
-    return {key, first_in(tables::korvelry), first_in(tables::korvelgz), first_in(tables::jx_gzzk)};
+    const Table staff = rows_of_employee(session, tables::korvelry, line.employee);
+    ChosenRows chosen{line.employee, staff.empty() ? 0 : staff[0].id()};
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows salary(rows_of_employee(session, tables::korvelgz, line.employee), employees);
+    const EmployeeRows performance(rows_of_employee(session, tables::jx_gzzk, line.employee), employees);
+    // A row that has gone since the list was shown stands for none, and so does its partner.
+    if (const std::optional<int> row =
+            salary.table().find([&](ConstRow each) { return each.id() == line.id; })) {
+        chosen.gzwz1 = line.id;
+        if (const std::optional<ConstRow> paired = performance.partner(salary, salary.table()[*row]))
+            chosen.jx_wz1 = paired->id();
+    }
+    return chosen;
 }
 
 void add_employee(Session& session, const StaffRecord& record)

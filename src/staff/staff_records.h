@@ -24,17 +24,18 @@ struct StaffRecord {
     EmployeeKey key() const;
 };
 
-/// The rows that an employee had when he was chosen; 0 for none.
+/// The rows that a line of the employee list stood for when it was chosen; 0 for none.
 struct ChosenRows {
     EmployeeKey key;
-    RowId weizhi = 0; ///< the staff row
-    RowId gzwz1 = 0;  ///< the salary row of the month
-    RowId jx_wz1 = 0; ///< the performance row of the month
+    RowId weizhi = 0; ///< the employee's staff record
+    RowId gzwz1 = 0;  ///< the salary row of the month that the line shows
+    RowId jx_wz1 = 0; ///< the performance row of the month that goes with it
 };
 
 /// The employee's rows of the staff table, or of the salary month in another table.
 Table rows_of_employee(const Session& session, const QString& table, const EmployeeKey& key);
-ChosenRows chosen_rows(const Session& session, const EmployeeKey& key);
+/// `line` is a salary row of the month.
+ChosenRows chosen_rows(const Session& session, const ShownRow& line);
 
 /// A new employee gets the rows that the month lacks. Of a known one, only existing rows are overwritten.
 void add_employee(Session& session, const StaffRecord& record);

@@ -27,7 +27,7 @@ StaffWindow::StaffWindow(const Context& context, const Face& face)
     prefer_size({largest.width(), 0});
 
     on(employees_, &Grid::row_chosen, [this](int row) {
-        chosen_ = EmployeeKey::of(employees_->table()[row]);
+        chosen_ = ShownRow::of(employees_->table()[row]);
         form_->adapt_to(session());
         choose(*chosen_);
     });
@@ -49,16 +49,16 @@ void StaffWindow::reset()
     form_->box<TextBox>(col::name)->setFocus();
 }
 
-void StaffWindow::show_stored(const EmployeeKey& key)
+void StaffWindow::show_stored(const ShownRow& line)
 {
-    const Table staff = rows_of_employee(session(), tables::korvelry, key);
-    const Table salary = rows_of_employee(session(), tables::korvelgz, key);
+    const Table staff = rows_of_employee(session(), tables::korvelry, line.employee);
+    const Table salary = rows_of_employee(session(), tables::korvelgz, line.employee);
     form_->clear();
     if (!staff.empty())
         form_->show_row(staff[0]);
     // Without a staff row the salary row tells all it knows, or a save would overwrite his rates and account.
-    if (!salary.empty())
-        form_->show_row(salary[0], staff.empty() ? QStringList() : listed_columns);
+    if (const std::optional<int> row = salary.find([&](ConstRow each) { return each.id() == line.id; }))
+        form_->show_row(salary[*row], staff.empty() ? QStringList() : listed_columns);
 }
 
 void StaffWindow::list_employees()

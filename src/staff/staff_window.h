@@ -27,16 +27,19 @@ public:
 protected:
     StaffWindow(const Context& context, const Face& face);
 
-    /// The operator chose a line of the list.
-    virtual void choose(const EmployeeKey& key) = 0;
+    /// The operator chose a line of the list, which shows one of the month's salary rows.
+    virtual void choose(const ShownRow& line) = 0;
     /// The operator pressed the action.
     virtual void act() = 0;
 
     /// Empties the form and lists the employees afresh, with nobody chosen.
     virtual void reset();
-    std::optional<EmployeeKey> chosen() const { return chosen_; }
-    /// The staff row, under the category, name and number of the salary row.
-    void show_stored(const EmployeeKey& key);
+    std::optional<EmployeeKey> chosen() const
+    {
+        return chosen_ ? std::optional(chosen_->employee) : std::nullopt;
+    }
+    /// The staff row, under the category, name and number of the salary row of the line.
+    void show_stored(const ShownRow& line);
 
     StaffForm& form() const { return *form_; }
     QPushButton& action() const { return *action_; }
@@ -51,7 +54,7 @@ private:
     StaffForm* form_;
     QLabel* footnote_ = note({});
     QPushButton* action_;
-    std::optional<EmployeeKey> chosen_;
+    std::optional<ShownRow> chosen_;
 };
 
 } // namespace korvel

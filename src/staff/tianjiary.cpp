@@ -34,14 +34,14 @@ bool tianjiary::opening()
     return true;
 }
 
-void tianjiary::choose(const EmployeeKey& key)
+void tianjiary::choose(const ShownRow& line)
 {
     form().clear();
-    if (const Table staff = rows_of_employee(session(), tables::korvelry, key); !staff.empty())
+    if (const Table staff = rows_of_employee(session(), tables::korvelry, line.employee); !staff.empty())
         form().show_row(staff[0]);
     else
         combo(col::seniority).set_value("0");
-    show_piece_state(key);
+    show_piece_state(line.employee);
 }
 
 void tianjiary::piece_mode_chosen(PieceMode mode)

@@ -12,7 +12,7 @@ public:
     bool opening() override;
 
 private:
-    void choose(const EmployeeKey& key) override;
+    void choose(const ShownRow& line) override;
     void act() override;
     void piece_mode_chosen(PieceMode mode) override;
     void ask_and_add();

@@ -28,13 +28,13 @@ bool xiugairy::opening()
     return true;
 }
 
-void xiugairy::choose(const EmployeeKey& key)
+void xiugairy::choose(const ShownRow& line)
 {
-    chosen_rows_ = chosen_rows(session(), key);
-    show_stored(key);
-    const QList<PieceMode> used = show_piece_state(key);
+    chosen_rows_ = chosen_rows(session(), line);
+    show_stored(line);
+    const QList<PieceMode> used = show_piece_state(line.employee);
     for (const PieceMode mode : piece_modes) {
-        pages().load(mode, key);
+        pages().load(mode, line.employee);
         piece_option(mode).setEnabled(used.isEmpty() || used.contains(mode));
     }
     action().setEnabled(true);

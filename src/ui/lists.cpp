@@ -68,7 +68,7 @@ Tree::Node* Tree::add(Node* parent, const QString& text, std::any datum)
 
 void Tree::add_employees_by(const Table& rows, const QString& column,
                             const std::function<Entry(const QString& text)>& root_of,
-                            const std::function<Entry(const EmployeeKey& employee)>& node_of)
+                            const std::function<Entry(const ShownRow& row)>& node_of)
 {
     Table sorted = rows;
     sorted.sort({{column}});
@@ -79,7 +79,7 @@ void Tree::add_employees_by(const Table& rows, const QString& column,
     }
     for (const ConstRow row : sorted) {
         if (Node* root = roots.value(row.text(column).trimmed())) {
-            Entry node = node_of(EmployeeKey::of(row));
+            Entry node = node_of(ShownRow::of(row));
             add(root, node.text, std::move(node.datum));
         }
     }

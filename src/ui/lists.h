@@ -8,7 +8,7 @@
 
 namespace korvel {
 
-struct EmployeeKey;
+struct ShownRow;
 class Table;
 
 /// A list of one column whose entries carry a datum, such as the column that they stand for.
@@ -47,11 +47,11 @@ public:
         std::any datum;
     };
 
-    /// A root for each text of the column, in ascending order, and under it a node for the employee of each
-    /// of its rows.
+    /// A root for each text of the column, in ascending order, and under it a node for each of its rows,
+    /// which stands for that row of the employee.
     void add_employees_by(const Table& rows, const QString& column,
                           const std::function<Entry(const QString& text)>& root_of,
-                          const std::function<Entry(const EmployeeKey& employee)>& node_of);
+                          const std::function<Entry(const ShownRow& row)>& node_of);
 
     /// The datum of the current node if it is a `Datum`, or else null.
     template <class Datum>

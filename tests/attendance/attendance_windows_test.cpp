@@ -289,6 +289,30 @@ TEST_F(Attendance, EachDetailViewListsItsDays)
     EXPECT_TRUE(browse.ticked("出勤天数明细"));
 }
 
+TEST_F(Attendance, EachRowOfAnEmployeeListedTwiceIsBrowsedWithItsOwnDays)
+{
+    add_rule();
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别", {"张三|1|干部"});
+    const Driver entry = open("kq_gzjscx");
+    record_on(entry, 3, 0, {{overtime, "10"}});
+    record_on(entry, 4, 3, {{overtime, "2"}});
+    entry.press("加班小时数明细");
+    EXPECT_THAT(entry.entries(details), ElementsAre("2014.10.04|2.0"));
+    entry.picture("kq_gzjscx.second_row_days");
+    entry.close();
+
+    const Driver browse = open("kq_jgllcx");
+    for (const auto& [category, hours, day] :
+         {std::tuple{"工人", "10.0", "2014.10.03|10.0"}, {"干部", "2.0", "2014.10.04|2.0"}}) {
+        browse.click_node({"按【" + QString(category) + "】浏览考勤资料", "【张三】考勤资料浏览"});
+        EXPECT_EQ(browse.text("员工编号：") + browse.text("员工类别：") + browse.text("【加班】小时数："),
+                  "1" + QString(category) + hours);
+        browse.press("加班小时数明细");
+        EXPECT_THAT(browse.entries(details), ElementsAre(day));
+    }
+    browse.picture("kq_jgllcx.second_row");
+}
+
 TEST_F(Attendance, AnEmployeeIsExportedAndACategoryPrinted)
 {
     add_rule();

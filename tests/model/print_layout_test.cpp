@@ -1,6 +1,7 @@
 #include "model/output/print_layout.h"
 
 #include "model/output/staging_view.h"
+#include "model/salary_month.h"
 #include "support/data_fixture.h"
 #include "support/printed.h"
 
@@ -83,6 +84,21 @@ TEST_F(PrintLayouts, QueryAndBrowsingLookTheCategoryUpInTheirOwnWays)
     EXPECT_THAT(lines(print_layout_builder(others, "002", query_layout_rule(session(), others)).gzdy_gdzk,
                       {"员工编号", "员工类别"}),
                 ElementsAre("|", "7|车间", "8|门市"));
+}
+
+TEST_F(PrintLayouts, BrowsingPrintsEachRowOfAnEmployeeUnderTheCategoryOfItsPartnerInTheMonth)
+{
+    add_rows(tables::korvelgz, "工资日期|员工类别|姓名|员工编号",
+             {"2014年10月|生产|张三|1", "2014年09月|门市|张三|1", "2014年10月|销售|李四|2",
+              "2014年09月|仓库|张三|1", "2014年10月|后勤|张三 |1"});
+    const auto categories = [&](const QString& month) {
+        const Table view = staging_view_builder(database().load(tables::korvelgz, in_month(month)),
+                                                {.leading = {number_column(), category_column()}});
+        return lines(print_layout_builder(view, "002", browse_layout_rule(session(), view, false)).gzdy_gdzk,
+                     {"员工编号", "员工类别"});
+    };
+    EXPECT_THAT(categories("2014年10月"), ElementsAre("|", "1|生产", "2|销售", "1|后勤"));
+    EXPECT_THAT(categories("2014年09月"), ElementsAre("|", "1|生产", "1|后勤"));
 }
 
 TEST_F(PrintLayouts, TheFreeFormatChoosesItsSheetByTheNumberOfColumnsAndAlwaysHoldsTheNetPay)

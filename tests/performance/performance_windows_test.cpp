@@ -329,6 +329,17 @@ TEST_F(Performance, ACategoryThatCannotNameAColumnIsRefused)
     EXPECT_EQ(database().count(tables::jx_jcsj), 0);
 }
 
+TEST_F(Performance, EachRowOfAnEmployeeListedTwiceIsBrowsedWithItsOwnFigures)
+{
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|自销额", {"张三|00001|业务|30"});
+    const Driver browse = open("jx_yjllcx");
+    for (const auto& [post, sales] : {std::pair{"销售", "0.00"}, {"业务", "30.00"}}) {
+        browse.click_node({QString(post) + "绩效工资浏览", "【张三】绩效工资资料浏览"});
+        EXPECT_EQ(browse.text("工作岗位：") + browse.text("其中：自销额"), post + QString(sales));
+    }
+    browse.picture("jx_yjllcx.second_row");
+}
+
 TEST_F(Performance, AnEmployeeIsExportedAndAPostPrinted)
 {
     add_rules();

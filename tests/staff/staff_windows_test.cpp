@@ -234,6 +234,44 @@ TEST_F(StaffWindows, RenamingTouchesOnlyTheRowsOfTheMonthWhereverTheyHaveMoved)
     EXPECT_FALSE(window.enabled("保存"));
 }
 
+TEST_F(StaffWindows, AnEmployeesSecondLineShowsAndRewritesHisSecondRowsOfTheMonth)
+{
+    hire_two();
+    add_rows(tables::jx_gzzk, "工资日期|姓名|员工编号", {"2014年09月|张三|00001"});
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别|奖金Y", {"张三 |00001|后勤|20"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号", {"张三|00001"});
+    const Driver window = open("xiugairy");
+    EXPECT_THAT(window.entries("List1"),
+                ElementsAre("张三|00001|车间", "李四|00002|科室", "张三|00001|后勤"));
+    window.choose("List1", 2);
+    window.picture("xiugairy.second_line");
+    EXPECT_EQ(window.text("员工类别：") + window.text("Text8"), "后勤445566");
+    window.type("员工编号：", "00007");
+    act(window);
+
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期|员工编号|员工类别|奖金Y"),
+                ElementsAre("2014年10月|00001|车间|50.00", "2014年10月|00002|科室|60.00",
+                            "2014年10月|00007|后勤|20.00", "2014年09月|00001||0.00",
+                            "2014年09月|00002||0.00"));
+    EXPECT_THAT(stored(tables::jx_gzzk, "工资日期|员工编号"),
+                ElementsAre("2014年10月|00001", "2014年09月|00001", "2014年10月|00007"));
+    EXPECT_THAT(stored(tables::korvelry, "员工编号|员工类别"), ElementsAre("00007|后勤", "00002|科室"));
+    EXPECT_THAT(stored(tables::cpjjgzzk, "员工编号"), ElementsAre("00001", "00001", "00001"));
+}
+
+TEST_F(StaffWindows, ASecondLineWithoutAPerformanceRowOfItsOwnRenamesNone)
+{
+    hire_two();
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别", {"张三|00001|后勤"});
+    const Driver window = open("xiugairy");
+    window.choose("List1", 2);
+    window.type("员工编号：", "00007");
+    act(window);
+    EXPECT_THAT(stored(tables::korvelgz, "员工编号|员工类别"),
+                ElementsAre("00001|车间", "00002|科室", "00007|后勤", "00001|", "00002|"));
+    EXPECT_THAT(stored(tables::jx_gzzk, "员工编号"), ElementsAre("00001"));
+}
+
 TEST_F(StaffWindows, SavingUnchangedKeepsAccountsAndEmptyDates)
 {
     hire_two();

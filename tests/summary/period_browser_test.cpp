@@ -122,6 +122,17 @@ TEST_F(PeriodBrowserTest, PrintsAndExportsItsOwnViewOnce)
     EXPECT_EQ(workbook("后勤_2").rows.last(), "11|实发工资|2800.55元");
 }
 
+TEST_F(PeriodBrowserTest, PrintsEachRowOfAnEmployeeListedTwiceUnderItsOwnCategory)
+{
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别", {"李四|00002|后勤"});
+    const Driver window = open("qbgzsjll");
+    dialogs.will_answer(Yes);
+    window.press("打印");
+    const Printed table = dialogs.take_print();
+    EXPECT_THAT(lines(table.report.rows, {"姓名", "员工类别"}),
+                ElementsAre("总  计|", "张三|管理", "李四|生产", "张三|生产", "王五|", "李四|后勤"));
+}
+
 using EmptySummaryTest = WindowTest;
 
 TEST_F(EmptySummaryTest, WindowsOpenWithoutItemsOrStaff)

@@ -1,6 +1,6 @@
 #include "model/output/print_layout.h"
 
-#include "model/employee_key.h"
+#include "model/employee_rows.h"
 #include "model/items.h"
 #include "model/output/staging_view.h"
 
@@ -167,14 +167,17 @@ PrintLayout free_layout(const Table& view, const LayoutRule& rule)
     return narrow ? maker.printed_by("gzdy_zdbf", "tdy_zdbf") : maker.printed_by("gzdy_qbdy", "tdy_qbdy");
 }
 
-/// For each row of the view, the category of that employee's first salary row.
+/// For each row of the view, the category of its partner among the salary rows: an employee's n-th row of a
+/// month goes with his n-th, and his sums over a year with his first.
 QStringList categories_in(const Table& salary_rows, const Table& view)
 {
-    const KeyIndex employees(salary_rows);
+    const auto employees = std::make_shared<EmployeeRegister>();
+    const EmployeeRows viewed(view, employees);
+    const EmployeeRows salary(salary_rows, employees);
     QStringList categories;
-    for (const ConstRow row : view) {
-        const auto found = employees.first(EmployeeKey::of(row));
-        categories << (found ? salary_rows[*found].text(col::category) : QString());
+    for (const ConstRow row : viewed.table()) {
+        const std::optional<ConstRow> partner = salary.partner(viewed, row);
+        categories << (partner ? partner->text(col::category) : QString());
     }
     return categories;
 }

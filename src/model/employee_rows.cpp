@@ -1,6 +1,6 @@
-#include "pay/month.h"
+#include "model/employee_rows.h"
 
-#include "model/names.h"
+#include "platform/tables/database.h"
 
 namespace korvel {
 
