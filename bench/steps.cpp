@@ -93,7 +93,7 @@ Trial new_month(Payroll& payroll)
             .after =
                 [&] {
                     for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
-                        payroll.database().erase(table, in_month(next.text()));
+                        payroll.database().erase(table, in_month(payroll.database(), table, next.text()));
                 }};
 }
 

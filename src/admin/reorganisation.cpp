@@ -42,8 +42,8 @@ void sort_rows(Session& session, const RowOrder& order)
     if (!database.has_column(tables::korvelgz, order.column))
         return;
     database.transaction([&] {
-        sort_table(database, tables::korvelgz, order.all_months ? Filter() : in_month(session.gz_qjbl1),
-                   order);
+        sort_table(database, tables::korvelgz,
+                   order.all_months ? Filter() : session.in_salary_month(tables::korvelgz), order);
         if (order.column == col::number || order.column == col::name || order.column == col::category)
             sort_table(database, tables::korvelry, {}, order);
     });

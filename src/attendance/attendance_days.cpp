@@ -119,8 +119,8 @@ bool is_logged(ConstRow logged, const EmployeeKey& employee)
 void log_date(Session& session, const EmployeeKey& employee, QDate date)
 {
     Database& database = session.database();
-    Table log =
-        database.load(tables::kq_sfjlzk, in_month(session.gz_qjbl1) & where(col::kq::recorded_day, date));
+    Table log = database.load(tables::kq_sfjlzk, session.in_salary_month(tables::kq_sfjlzk) &
+                                                     where(col::kq::recorded_day, date));
     if (log.empty())
         log.append({session.gz_qjbl1, date});
     for (const Row row : log) {
@@ -136,11 +136,13 @@ void log_date(Session& session, const EmployeeKey& employee, QDate date)
 
 void create_attendance_rows(Session& session)
 {
-    if (session.database().any(tables::kq_gzzk, in_month(session.gz_qjbl1)))
+    if (session.database().any(tables::kq_gzzk, session.in_salary_month(tables::kq_gzzk)))
         return;
     Table rows = session.salary_rows({col::month, col::name, col::number, col::category});
-    for (const Row row : rows)
+    for (const Row row : rows) {
+        row.set(col::month, session.gz_qjbl1);
         EmployeeKey::of(row).write_to(row);
+    }
     rows.remove_if(
         [](ConstRow row) { return row.text(col::name).isEmpty() || row.text(col::number).isEmpty(); });
     session.database().append(tables::kq_gzzk, rows);
@@ -148,7 +150,8 @@ void create_attendance_rows(Session& session)
 
 Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns)
 {
-    return load_rows_of(session.database(), tables::kq_gzzk, in_month(session.gz_qjbl1), employee, columns);
+    return load_rows_of(session.database(), tables::kq_gzzk, session.in_salary_month(tables::kq_gzzk),
+                        employee, columns);
 }
 
 Table shown_attendance_row(const Session& session, const ShownRow& shown, const QStringList& columns)
@@ -167,7 +170,8 @@ Decimal daily_hours(const Database& database, const QString& category)
 bool is_recorded(const Session& session, const ShownRow& shown, QDate date)
 {
     const int day = date.day();
-    const Filter in_its_month = in_month(SalaryMonth{date.year(), date.month()}.text());
+    const Filter in_its_month =
+        in_month(session.database(), tables::kq_gzzk, SalaryMonth{date.year(), date.month()}.text());
     const auto employees = std::make_shared<EmployeeRegister>();
     const EmployeeRows current(attendance_rows(session, shown.employee, {col::name, col::number}), employees);
     const EmployeeRows of_month(load_rows_of(session.database(), tables::kq_gzzk, in_its_month,

@@ -133,7 +133,8 @@ SheetSide side_of(const std::vector<Place>& places, const Columns& items, bool (
 
 Table rows_of(const Session& session, const EmployeeKey& employee)
 {
-    return load_rows_of(session.database(), tables::korvelgz, in_month(session.gz_qjbl1), employee);
+    return load_rows_of(session.database(), tables::korvelgz, session.in_salary_month(tables::korvelgz),
+                        employee);
 }
 
 /// Of the employee's rows, the one that the list showed, while it is still his; else his first.

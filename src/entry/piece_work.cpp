@@ -90,8 +90,8 @@ Decimal PieceSums::average_rate() const
 
 bool sfjsdj_gz1(const Session& session)
 {
-    const Filter month = in_month(session.gz_qjbl1);
-    return session.database().any(tables::cpjjgzzk, month) || session.database().any(tables::gsjjgzzk, month);
+    return session.database().any(tables::cpjjgzzk, session.in_salary_month(tables::cpjjgzzk)) ||
+           session.database().any(tables::gsjjgzzk, session.in_salary_month(tables::gsjjgzzk));
 }
 
 Table piece_work_rows(const Session& session, PieceMode mode, const CategoryChoice& category)
@@ -105,7 +105,8 @@ Table piece_work_rows(const Session& session, PieceMode mode, const CategoryChoi
 
 Table piece_work_of(const Session& session, PieceMode mode, const EmployeeKey& employee)
 {
-    return load_rows_of(session.database(), piece_table(mode), in_month(session.gz_qjbl1), employee);
+    return load_rows_of(session.database(), piece_table(mode), session.in_salary_month(piece_table(mode)),
+                        employee);
 }
 
 std::optional<PieceSums> store_employee_quantities(Session& session, PieceMode mode,

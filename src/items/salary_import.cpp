@@ -162,7 +162,7 @@ Table store_imported_month(Session& session, Table rows)
         Table staff = database.load(tables::korvelry);
         reconcile(staff, rows);
         database.save(staff);
-        database.erase(tables::korvelgz, in_month(session.gz_qjbl1));
+        database.erase(tables::korvelgz, session.in_salary_month(tables::korvelgz));
         database.append(tables::korvelgz, rows);
         gzxmhzjscx(session);
     });

@@ -46,31 +46,78 @@ int SalaryMonth::elapsed_days(QDate today) const
     return year == today.year() && month == today.month() ? today.day() : length();
 }
 
-Filter in_month(const QString& month)
+std::optional<QString> month_of_text(const QString& stored)
 {
-    return where(col::month, month);
+    QString month = stored.trimmed();
+    return is_month_text(month) ? std::optional(std::move(month)) : std::nullopt;
+}
+
+QString month_or_text(const QString& stored)
+{
+    return month_of_text(stored).value_or(stored);
+}
+
+namespace {
+
+/// The month's own text and those stored for it.
+Filter with_texts(const QString& month, QStringList stored)
+{
+    if (!stored.contains(month))
+        stored.prepend(month);
+    return stored.size() == 1 ? where(col::month, month) : where_stored_one_of(col::month, stored);
+}
+
+} // namespace
+
+StoredMonths::StoredMonths(const Database& database, const QString& table)
+{
+    for (const QString& text : database.indexed_values(table, col::month)) {
+        if (const auto month = month_of_text(text))
+            texts_[*month] << text;
+    }
+}
+
+Filter StoredMonths::in_month(const QString& month) const
+{
+    return with_texts(month, texts_.value(month));
+}
+
+Filter StoredMonths::in_months(const QString& first, const QString& last) const
+{
+    // Texts that are no month lie between the months in text order, such as 2014年05 after 2014年01月, so the
+    // range is the months found in it.
+    QStringList stored;
+    for (auto month = texts_.lowerBound(first); month != texts_.cend() && month.key() <= last; ++month)
+        stored << *month;
+    return where_stored_one_of(col::month, stored);
+}
+
+QStringList stored_months(const Database& database, const QString& table)
+{
+    return StoredMonths(database, table).months();
+}
+
+Filter in_month(const Database& database, const QString& table, const QString& month)
+{
+    // A text that stands for the month begins with it, or with a blank, which is no digit like the month's
+    // first: so only those texts are read, not all the months.
+    static const QString last_character = QString::fromUcs4(U"\U0010FFFF", 1);
+    QStringList candidates = database.indexed_values(table, col::month, month, month + last_character);
+    candidates << database.indexed_values(table, col::month, {}, "0")
+               << database.indexed_values(table, col::month, ":");
+    candidates.removeIf([&](const QString& text) { return month_of_text(text) != month; });
+    return with_texts(month, candidates);
 }
 
 Filter in_months(const Database& database, const QString& table, const QString& first, const QString& last)
 {
-    // Texts that are no month lie between the months in text order, such as 2014年05 after 2014年01月, so the
-    // range is the months found in it.
-    QStringList months = stored_months(database, table);
-    months.removeIf([&](const QString& month) { return month < first || month > last; });
-    return where_one_of(col::month, months);
+    return StoredMonths(database, table).in_months(first, last);
 }
 
 Filter in_year(const Database& database, const QString& table, int year)
 {
     return in_months(database, table, SalaryMonth{year, 1}.text(),
                      SalaryMonth{year, SalaryMonth::extra}.text());
-}
-
-QStringList stored_months(const Database& database, const QString& table)
-{
-    QStringList months = database.indexed_values(table, col::month);
-    months.removeIf([](const QString& text) { return !is_month_text(text); });
-    return months;
 }
 
 CnDate CnDate::of(const QString& text)

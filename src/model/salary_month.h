@@ -34,16 +34,40 @@ struct SalaryMonth {
     auto operator<=>(const SalaryMonth&) const = default;
 };
 
-/// The months of which the table has rows, earliest first. A stored text that is no `salary_month_text` as
-/// the program writes it, such as 2014年9月, 备用 or one with blanks around it, is passed over.
+/// The month to which a row belongs: its stored `工资日期` without the blanks around it, when that is a
+/// `salary_month_text` as the program writes it, such as 2014年09月. A blank is what `QString::trimmed`
+/// removes, as for the key of a row. Other texts, such as 2014年9月 or 备用, belong to no month.
+std::optional<QString> month_of_text(const QString& stored);
+
+/// The months of a month-keyed table, each with the texts that stand for it as they are stored, found
+/// through the index when made.
+class StoredMonths {
+public:
+    StoredMonths(const Database& database, const QString& table);
+
+    /// Earliest first, each once.
+    QStringList months() const { return texts_.keys(); }
+    Filter in_month(const QString& month) const;
+    /// Both ends are included.
+    Filter in_months(const QString& first, const QString& last) const;
+
+private:
+    QMap<QString, QStringList> texts_;
+};
+
+/// The months of which the table has rows, earliest first.
 QStringList stored_months(const Database& database, const QString& table);
 
-/// The rows of a month-keyed table that belong to a month, to a range of months, or to a year. A row whose
-/// text is no `salary_month_text` belongs to none. A range or a year stands for the table's months within
-/// it, as they are stored when the filter is made.
-Filter in_month(const QString& month);
+/// The rows of a month-keyed table that belong to a month, to a range of months, or to a year, by the texts
+/// stored for them when the filter is made. The month's own text is always among them, so that the filter
+/// also takes the rows that the step writes into the month.
+Filter in_month(const Database& database, const QString& table, const QString& month);
 Filter in_months(const Database& database, const QString& table, const QString& first, const QString& last);
 Filter in_year(const Database& database, const QString& table, int year);
+
+/// The month of a stored text, or the text itself when it stands for none: as a sort of the rows by month
+/// groups them, and as a row shows its month.
+QString month_or_text(const QString& stored);
 
 /// A calendar date as the tables keep it in text. It need not exist in the calendar.
 struct CnDate {

@@ -23,7 +23,7 @@ struct SalaryPeriod {
         const int number = SalaryMonth::of(jlrq).year;
         if (jlfw == year)
             return in_year(database, tables::korvelgz, number);
-        return jlfw == month ? in_month(jlrq)
+        return jlfw == month ? in_month(database, tables::korvelgz, jlrq)
                              : in_months(database, tables::korvelgz, SalaryMonth{number, 1}.text(), jlrq);
     }
 };

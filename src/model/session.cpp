@@ -78,14 +78,19 @@ void Session::delete_bak_files() const
         QFile::remove(file.filePath());
 }
 
+Filter Session::in_salary_month(const QString& table) const
+{
+    return in_month(database(), table, gz_qjbl1);
+}
+
 Table Session::month_rows(const QString& table, const QStringList& columns) const
 {
-    return database().load(table, in_month(gz_qjbl1), columns);
+    return database().load(table, in_salary_month(table), columns);
 }
 
 QStringList Session::month_values(const QString& table, const QString& column) const
 {
-    return sorted_distinct(database().distinct(table, column, in_month(gz_qjbl1)));
+    return sorted_distinct(database().distinct(table, column, in_salary_month(table)));
 }
 
 Table Session::salary_rows(const QStringList& columns) const

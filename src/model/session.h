@@ -33,7 +33,9 @@ public:
     /// Clears the data folder of *.BAK, which are no data and are never saved.
     void delete_bak_files() const;
 
-    /// The rows of the salary month in a month-keyed table, with the named columns or with all.
+    /// The rows of the salary month in a month-keyed table: the filter that finds them, or the rows with the
+    /// named columns or with all.
+    Filter in_salary_month(const QString& table) const;
     Table month_rows(const QString& table, const QStringList& columns = {}) const;
     Table salary_rows(const QStringList& columns = {}) const;
     /// The non-empty texts of a column in those rows, each once, in ascending order.

@@ -22,7 +22,7 @@ Table load_salary(const Database& database, const QString& salary_month)
         if (names_of(stored).contains(computed, Qt::CaseInsensitive))
             names << computed;
     }
-    return database.load(tables::korvelgz, in_month(salary_month), names);
+    return database.load(tables::korvelgz, in_month(database, tables::korvelgz, salary_month), names);
 }
 
 bool measures_growth(ConstRow row)
@@ -38,7 +38,9 @@ EmployeeRows load_previous_performance(const Database& database, const Month& mo
         if (is_superior_column(column))
             names << column.name;
     }
-    return {database.load(tables::jx_gzzk, in_month(month.period.previous().text()), names), month.employees};
+    return {database.load(tables::jx_gzzk,
+                          in_month(database, tables::jx_gzzk, month.period.previous().text()), names),
+            month.employees};
 }
 
 /// Goes back through the months that are stored, and only as far as someone's pay depends on it. The
@@ -48,7 +50,9 @@ QHash<int, SalaryMonth> find_last_sales(const Database& database, const Month& m
 {
     QHash<int, SalaryMonth> last_sales;
     QHash<int, qint64> open = idle_rows(month);
-    const QStringList months = open.isEmpty() ? QStringList() : stored_months(database, tables::jx_gzzk);
+    const std::optional<StoredMonths> stored =
+        open.isEmpty() ? std::nullopt : std::optional(StoredMonths(database, tables::jx_gzzk));
+    const QStringList months = stored ? stored->months() : QStringList();
     for (const QString& text : months | std::views::reverse) {
         const SalaryMonth earlier = SalaryMonth::of(text);
         if (earlier >= month.period || earlier.month == SalaryMonth::extra)
@@ -60,9 +64,10 @@ QHash<int, SalaryMonth> find_last_sales(const Database& database, const Month& m
         // Each row looks back on its own partners.
         const bool loaded_before = previous && earlier == month.period.previous();
         const EmployeeRows loaded =
-            loaded_before ? EmployeeRows()
-                          : EmployeeRows(database.load(tables::jx_gzzk, in_month(text), sales_columns),
-                                         month.employees);
+            loaded_before
+                ? EmployeeRows()
+                : EmployeeRows(database.load(tables::jx_gzzk, stored->in_month(text), sales_columns),
+                               month.employees);
         const EmployeeRows& rows = loaded_before ? *previous : loaded;
         const SalesReader sales_of(rows.table());
         open.removeIf([&](auto idle) {
@@ -83,7 +88,9 @@ void load_performance(const Database& database, const QString& salary_month, Mon
     QStringList names = names_of(database.columns(tables::jx_gzzk));
     names.removeIf(
         [](const QString& name) { return name.compare(col::jx::customers, Qt::CaseInsensitive) == 0; });
-    month.performance = {database.load(tables::jx_gzzk, in_month(salary_month), names), month.employees};
+    month.performance = {
+        database.load(tables::jx_gzzk, in_month(database, tables::jx_gzzk, salary_month), names),
+        month.employees};
     const bool growth = month.performance_rules.find(measures_growth).has_value();
     if (growth)
         month.previous_performance = load_previous_performance(database, month);
@@ -93,9 +100,9 @@ void load_performance(const Database& database, const QString& salary_month, Mon
 void load_attendance(const Database& database, const QString& salary_month, Month& month)
 {
     month.attendance_rules = database.load(tables::kq_jcsj);
-    month.attendance = {
-        database.load(tables::kq_gzzk, in_month(salary_month), names_of(attendance_sum_columns())),
-        month.employees};
+    month.attendance = {database.load(tables::kq_gzzk, in_month(database, tables::kq_gzzk, salary_month),
+                                      names_of(attendance_sum_columns())),
+                        month.employees};
     month.staff = {database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}),
                    month.employees, EmployeeRows::one_record};
 }
@@ -123,7 +130,8 @@ void save_month(Database& database, Month& month)
             rows->save(database);
         if (month.clear_customer_lists) {
             database.set_text(tables::jx_gzzk,
-                              in_month(month.period.text()) & where_not(col::jx::customers, QString()),
+                              in_month(database, tables::jx_gzzk, month.period.text()) &
+                                  where_not(col::jx::customers, QString()),
                               col::jx::customers, QString());
             month.clear_customer_lists = false;
         }

@@ -52,7 +52,8 @@ void link_to_manager(Session& session, const Table& staff, const EmployeeKey& ma
 
 Table performance_rows(const Session& session, const EmployeeKey& employee)
 {
-    return load_rows_of(session.database(), tables::jx_gzzk, in_month(session.gz_qjbl1), employee);
+    return load_rows_of(session.database(), tables::jx_gzzk, session.in_salary_month(tables::jx_gzzk),
+                        employee);
 }
 
 Table shown_performance_row(const Session& session, const ShownRow& shown)
@@ -113,13 +114,14 @@ std::optional<MemoEntry> staff_entry(const Session& session, const QString& colu
     const QString sought = text.trimmed();
     if (sought.isEmpty())
         return std::nullopt;
-    const Filter month = in_month(session.gz_qjbl1);
     const EmployeeKey wanted = column == col::name ? EmployeeKey{sought, {}} : EmployeeKey{{}, sought};
-    const Table performance = load_rows_matching(session.database(), tables::jx_gzzk, month, wanted);
+    const Table performance = load_rows_matching(session.database(), tables::jx_gzzk,
+                                                 session.in_salary_month(tables::jx_gzzk), wanted);
     if (performance.empty())
         return std::nullopt;
     const EmployeeKey found = EmployeeKey::of(performance[0]);
-    const Table salary = load_rows_of(session.database(), tables::korvelgz, month, found, {col::category});
+    const Table salary = load_rows_of(session.database(), tables::korvelgz,
+                                      session.in_salary_month(tables::korvelgz), found, {col::category});
     const auto& [name, number] = found;
     const QString category = salary.empty() ? QString() : salary[0].text(col::category);
     return MemoEntry{{name, number, category, performance[0].text(col::post)},
@@ -168,8 +170,10 @@ std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow
     const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
     const auto employees = std::make_shared<EmployeeRegister>();
     const EmployeeRows current(performance_rows(session, shown.employee), employees);
-    const EmployeeRows previous(
-        load_rows_of(session.database(), tables::jx_gzzk, in_month(month_before), shown.employee), employees);
+    const EmployeeRows previous(load_rows_of(session.database(), tables::jx_gzzk,
+                                             in_month(session.database(), tables::jx_gzzk, month_before),
+                                             shown.employee),
+                                employees);
     const auto row = current.table().find([&](ConstRow each) { return each.id() == shown.id; });
     const std::optional<ConstRow> own = row ? std::optional(current.table()[*row]) : std::nullopt;
     return performance_pay(PerformanceRule::of(rule[0]),

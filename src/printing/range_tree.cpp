@@ -39,8 +39,8 @@ void add_division(Tree& tree, Tree::Node* parent, const Division& division, cons
 
 bool has_piece_rows(const Session& session)
 {
-    const Filter month = in_month(session.gz_qjbl1);
-    return session.database().any(tables::cpjjgzzk, month) || session.database().any(tables::gsjjgzzk, month);
+    return session.database().any(tables::cpjjgzzk, session.in_salary_month(tables::cpjjgzzk)) ||
+           session.database().any(tables::gsjjgzzk, session.in_salary_month(tables::gsjjgzzk));
 }
 
 void add_other_divisions(Tree& tree, const Session& session, const Table& rows)

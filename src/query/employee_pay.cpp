@@ -2,6 +2,7 @@
 
 #include "model/items.h"
 #include "model/output/staging_view.h"
+#include "model/salary_month.h"
 
 #include <ranges>
 
@@ -106,7 +107,7 @@ std::vector<AmountLine> amount_lines(const Columns& columns)
 
 LabelledSheet workbook_lines(ConstRow row, const std::vector<AmountLine>& amounts)
 {
-    LabelledSheet lines{{col::month, row.text(col::month)},
+    LabelledSheet lines{{col::month, month_or_text(row.text(col::month))},
                         {"姓  名", row.text(col::name)},
                         {col::number, row.text(col::number)},
                         {col::category, row.text(col::category)}};

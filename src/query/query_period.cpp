@@ -32,7 +32,8 @@ Table QueryPeriod::salary_rows(const Database& database, const QStringList& colu
 
 Filter QueryPeriod::filter(const Database& database) const
 {
-    return jlrqfw == month ? in_month(first) : in_months(database, tables::korvelgz, first, last);
+    return jlrqfw == month ? in_month(database, tables::korvelgz, first)
+                           : in_months(database, tables::korvelgz, first, last);
 }
 
 } // namespace korvel

@@ -9,7 +9,7 @@ namespace {
 
 bool has_month(const Database& database, const QString& table, const QString& month)
 {
-    return database.any(table, in_month(month));
+    return database.any(table, in_month(database, table, month));
 }
 
 /// The rows of the source month as rows of the new one; none when the table has that month already.
@@ -18,7 +18,7 @@ Table carried_rows(const Database& database, const QString& table, const QString
 {
     if (source.isEmpty() || has_month(database, table, month))
         return {};
-    Table rows = database.load(table, in_month(source));
+    Table rows = database.load(table, in_month(database, table, source));
     for (const Row row : rows)
         row.set(col::month, month);
     return rows;
@@ -30,7 +30,8 @@ Table carried_rows(const Database& database, const QString& table, const QString
 bool carry_latest_month(Database& database, const QString& table, const QString& month,
                         const QStringList& kept, const QStringList& cleared = {})
 {
-    const QStringList months = stored_months(database, table);
+    const StoredMonths stored(database, table);
+    const QStringList months = stored.months();
     if (months.isEmpty() || has_month(database, table, month))
         return false;
     Columns changed;
@@ -40,7 +41,7 @@ bool carry_latest_month(Database& database, const QString& table, const QString&
     }
     Table values(changed);
     values.append().set(col::month, month);
-    return database.copy_to_front(table, in_month(months.last()), values, kept);
+    return database.copy_to_front(table, stored.in_month(months.last()), values, kept);
 }
 
 void roll_over_month(Database& database, const QString& month)
@@ -54,7 +55,7 @@ void roll_over_month(Database& database, const QString& month)
         if (database.has_column(tables::korvelgz, total))
             totals << total;
     }
-    Table rows = database.load(tables::korvelgz, in_month(month), totals);
+    Table rows = database.load(tables::korvelgz, in_month(database, tables::korvelgz, month), totals);
     for (const Row row : rows)
         row.set(col::net_pay, row.number_or_zero(col::gross_pay) - row.number_or_zero(col::deductions));
     database.save(rows);
@@ -76,7 +77,7 @@ void roll_over_piece_rates(Database& database, SalaryMonth month)
 
 void resort_salary_rows(Database& database)
 {
-    database.sort_descending(tables::korvelgz, col::month);
+    database.sort_descending(tables::korvelgz, col::month, month_or_text);
 }
 
 /// A run writes only rows of its own month, so only the months confirmed since the last sort can be out of
@@ -99,9 +100,10 @@ void store_worked_months(Database& database, const QStringList& months)
 
 void resort_performance_rows(Database& database, const QStringList& worked)
 {
-    database.sort_descending(tables::jx_gzzk, col::month);
+    database.sort_descending(tables::jx_gzzk, col::month, month_or_text);
     for (const QString& month : QStringList{""} + worked) {
-        Table rows = database.load(tables::jx_gzzk, in_month(month), {col::number});
+        Table rows =
+            database.load(tables::jx_gzzk, in_month(database, tables::jx_gzzk, month), {col::number});
         rows.sort({{col::number}});
         database.save_order(rows);
     }

@@ -36,14 +36,14 @@ bool keeps_receipts(const Database& database)
 
 Table load_receipts(const Database& database, const QString& month)
 {
-    return database.load(tables::korvelgz, in_month(month),
+    return database.load(tables::korvelgz, in_month(database, tables::korvelgz, month),
                          {col::name, col::number, col::paid_on, col::signature});
 }
 
 /// False when the month was on record already.
 bool record_as_opened(Database& database, const QString& month)
 {
-    Table opened = database.load(tables::opened_payouts, in_month(month));
+    Table opened = database.load(tables::opened_payouts, in_month(database, tables::opened_payouts, month));
     if (!opened.empty())
         return false;
     opened.append().set(col::month, month);

@@ -47,8 +47,9 @@ std::optional<year_month_tree::Choice> year_month_tree::choice(const Database& d
     if (!chosen)
         return std::nullopt;
     const SalaryPeriod& period = chosen->period;
-    const Filter own_rows =
-        period.jlfw == SalaryPeriod::year ? period.filter(database) : in_month(period.jlrq);
+    const Filter own_rows = period.jlfw == SalaryPeriod::year
+                                ? period.filter(database)
+                                : in_month(database, tables::korvelgz, period.jlrq);
     return database.any(tables::korvelgz, own_rows) ? std::optional(*chosen) : std::nullopt;
 }
 

@@ -24,6 +24,12 @@ protected:
         // Texts that name no month, which only deleting all data removes.
         for (const QString& table : month_tables)
             add_rows(table, "工资日期", strays);
+        // Months with blanks around them, as another tool wrote them, are those months.
+        for (const QString& table : month_tables)
+            sqlite3(
+                QString("INSERT INTO %1 (_pos, 工资日期) VALUES (100, ' 2013年12月'), (101, '2012年10月' || "
+                        "char(12288)), (102, '2013年13月 ')")
+                    .arg(table));
     }
 
     void press_ok(const Driver& window, std::initializer_list<Answer> answers)
@@ -52,7 +58,7 @@ TEST_F(CleanUp, UpToDecemberKeepsThatYearsThirteenthMonth)
     window.type("limit_month", "12");
     press_ok(window, {No});
     press_ok(window, {Yes, No});
-    EXPECT_EQ(database().count(tables::korvelgz), 5 + strays.size());
+    EXPECT_EQ(database().count(tables::korvelgz), 8 + strays.size());
     dialogs.take();
 
     press_ok(window, {Yes, Yes});
@@ -64,7 +70,7 @@ TEST_F(CleanUp, UpToDecemberKeepsThatYearsThirteenthMonth)
             Message{"警告：如果您继续执行，该月期以前的资料将全部删除！", "特别警告：", Icon::stop},
             Message{"2013年12月（含该月）以前的所有资料清空完毕！", title::special},
             testing::Field(&Message::title, "郑重提示：")));
-    expect_months_left(QStringList{"2014年10月", "2013年13月"} + strays);
+    expect_months_left(QStringList{"2014年10月", "2013年13月", "2013年13月 "} + strays);
     EXPECT_EQ(database().count(tables::korvelry), 1);
     EXPECT_FALSE(window.enabled("确定"));
 }
@@ -80,7 +86,7 @@ TEST_F(CleanUp, ARangeIncludesBothEndsAndTheThirteenthMonthBetween)
     press_ok(window, {Yes, Yes});
     EXPECT_EQ(dialogs.take_texts().at(2),
               "2012年10月（含该月）－－－－2013年12月（含该月）之间的资料清空完毕！");
-    expect_months_left(QStringList{"2014年10月", "2013年13月"} + strays);
+    expect_months_left(QStringList{"2014年10月", "2013年13月", "2013年13月 "} + strays);
 }
 
 TEST_F(CleanUp, AllDataGoesWithItsRulesButTheItemsStay)

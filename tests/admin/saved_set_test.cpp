@@ -265,7 +265,8 @@ TEST_F(SavedSet, ASetWithAMonthCellThatIsNoTextIsRestoredAndTheCellBelongsToNoMo
     EXPECT_THAT(stored_months(database(), tables::korvelgz), ElementsAre("2014年09月", "2014年10月"));
     quit();
     start({2014, 11});
-    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名"}),
+    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年11月")),
+                      {"姓名"}),
                 ElementsAre("李四"));
     EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM korvelgz WHERE 姓名 = '张三'"), "blob");
 }

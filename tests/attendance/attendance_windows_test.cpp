@@ -129,6 +129,23 @@ TEST_F(Attendance, EachLineOfAnEmployeeListedTwiceRecordsItsOwnRow)
                 ElementsAre("0.00|5200.00", "0.00|2600.00", "0.00|4000.00", "144.23|2144.23"));
 }
 
+TEST_F(Attendance, ASalaryRowWhoseMonthHasBlanksIsPairedInItsPlace)
+{
+    add_rule();
+    add_rows(tables::korvelgz, "姓名|员工编号|员工类别|职务工资Y", {"张三|1|工人|2000"});
+    sqlite3("UPDATE korvelgz SET 工资日期 = ' 2014年10月' WHERE 职务工资Y = 200000");
+    const Driver entry = open("kq_gzjscx");
+    EXPECT_THAT(stored(tables::kq_gzzk, "工资日期|员工编号"),
+                ElementsAre("2014年10月|1", "2014年10月|12", "2014年10月|3", "2014年10月|1"));
+    record_on(entry, 3, 3, {{overtime, "10"}});
+    quit();
+
+    // His second row: 10 hours at 150% of 2000 / 26 / 8.
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期|加班工资Y|实发工资"),
+                ElementsAre("2014年10月|0.00|5200.00", "2014年10月|0.00|2600.00", "2014年10月|0.00|4000.00",
+                            " 2014年10月|144.23|2144.23"));
+}
+
 TEST_F(Attendance, TheDayCodeFollowsTheInputsAndTheAnswers)
 {
     struct Case {

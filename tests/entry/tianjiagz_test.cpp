@@ -121,6 +121,19 @@ TEST_F(Tianjiagz, ANameStoredWithABlankIsFoundByItsTrimmedKey)
     EXPECT_THAT(stored(tables::korvelry, "出勤天数"), ElementsAre("20.0", "0.0"));
 }
 
+TEST_F(Tianjiagz, ARowWhoseMonthIsStoredWithBlanksIsShownAndSaved)
+{
+    create_items({col::bonus});
+    add_employees("姓名|员工编号|奖金Y", {"张三|00001|100", "李四|00002|0"});
+    sqlite3("UPDATE korvelgz SET 工资日期 = ' 2014年10月 ' WHERE 员工编号 = '00001'");
+    const Driver window = open_on_first();
+    EXPECT_EQ(window.text("奖金："), "100.00");
+    window.type("奖金：", "350");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期|奖金Y|实发工资"),
+                ElementsAre(" 2014年10月 |350.00|350.00", "2014年10月|0.00|0.00"));
+}
+
 TEST_F(Tianjiagz, StandardEarningsAreProposedFromTheirRates)
 {
     QStringList items = standard_deductions() + numbered("补贴%1ZY", 7) + numbered("扣款%1ZK", 7);

@@ -1,6 +1,7 @@
 #include "model/data_folder.h"
 #include "model/items.h"
 #include "model/piece_rate.h"
+#include "model/salary_month.h"
 #include "model/schema.h"
 #include "model/staff_archive.h"
 #include "platform/base/refusal.h"
@@ -38,6 +39,32 @@ TEST_F(Model, HelpersAreNoItemsAndOnlyTheStandardTaxItemCounts)
     create_items({col::income_tax});
     reopen();
     EXPECT_TRUE(session().gz_qjblsds);
+}
+
+TEST_F(Model, TheMonthOfARowIsItsTrimmedTextInEveryMonthKeyedTable)
+{
+    // As another tool wrote them: blanks of every kind around a month leave it the month, and only a
+    // month as the program writes it is one.
+    const QString texts =
+        "('2014年10月'), ('2014年10月 '), (' 2014年10月'), (char(9) || '2014年11月' || char(12288)),"
+        "('2014年9月'), (' 2014年9月 '), ('备用'), (' 备用'), (''), (' '), (NULL), ('2014年10月x'),"
+        "('2014年10月' || char(9) || '1')";
+    const QStringList month_tables{tables::korvelgz, tables::jx_gzzk, tables::kq_gzzk};
+    for (const QString& table : month_tables)
+        sqlite3(QString("INSERT INTO %1 (工资日期) VALUES %2").arg(table, texts));
+    reopen();
+
+    EXPECT_THAT(session().salary_months(), ElementsAre("2014年10月", "2014年11月"));
+    for (const QString& table : month_tables) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_THAT(stored_months(database(), table), ElementsAre("2014年10月", "2014年11月"));
+        EXPECT_EQ(database().count(table, in_month(database(), table, "2014年10月")), 3);
+        EXPECT_EQ(database().count(table, StoredMonths(database(), table).in_month("2014年10月")), 3);
+        EXPECT_EQ(database().count(table, in_month(database(), table, "2014年11月")), 1);
+        EXPECT_EQ(database().count(table, in_month(database(), table, "2014年09月")), 0);
+        EXPECT_EQ(database().count(table, in_months(database(), table, "2014年01月", "2014年10月")), 3);
+        EXPECT_EQ(database().count(table, in_year(database(), table, 2014)), 4);
+    }
 }
 
 TEST_F(Model, AFirstStartCreatesTheTablesAndASecondChangesNothing)

@@ -120,12 +120,14 @@ protected:
 
 TEST_F(BothModules, AMonthComesOutAsWorkedByHand)
 {
-    const QStringList september = lines(database().load(tables::korvelgz, in_month("2014年09月")));
+    const QStringList september =
+        lines(database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年09月")));
 
     recalc_month(session());
 
     expect_the_month_worked_by_hand();
-    EXPECT_EQ(lines(database().load(tables::korvelgz, in_month("2014年09月"))), september);
+    EXPECT_EQ(lines(database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年09月"))),
+              september);
 }
 
 TEST_F(BothModules, TheTablesAreMatchedByEmployeeWhateverTheirOrder)
@@ -141,6 +143,21 @@ TEST_F(BothModules, TheTablesAreMatchedByEmployeeWhateverTheirOrder)
     recalc_month(session());
 
     expect_the_month_worked_by_hand();
+}
+
+TEST_F(BothModules, RowsWithBlanksAroundTheirMonthAreRowsOfTheMonth)
+{
+    // As another tool left them, each table with a blank of its own kind.
+    sqlite3("UPDATE korvelgz SET 工资日期 = 工资日期 || ' ' WHERE 姓名 = '张三';"
+            "UPDATE jx_gzzk SET 工资日期 = ' ' || 工资日期;"
+            "UPDATE kq_gzzk SET 工资日期 = char(9) || 工资日期 || char(12288) WHERE 姓名 = '李四'");
+    reopen();
+
+    recalc_month(session());
+
+    expect_the_month_worked_by_hand();
+    EXPECT_THAT(stored(tables::korvelgz, "工资日期|姓名"),
+                ElementsAre("2014年10月 |张三", "2014年10月|李四", "2014年09月|李四"));
 }
 
 TEST_F(BothModules, ASettledMonthIsNotWrittenAgain)
@@ -202,6 +219,28 @@ TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnPerformance)
     EXPECT_THAT(stored(tables::jx_gzzk, "底薪|绩效工资"), ElementsAre("600.00|600.00", "0.00|0.00"));
     EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "实发工资"})),
                 ElementsAre("600.00|600.00|5200.00", "9.00|0.00|3009.00", "0.00|0.00|4000.00"));
+}
+
+TEST_F(TwoRowsOfOneEmployee, ARowWithBlanksAroundItsMonthIsOneOfHisRowsInItsPlace)
+{
+    create_items({"岗位工资Y"});
+    add_rows(tables::jx_jcsj, "岗位类别|底薪|底薪达标数|底薪按客户|提成标准|业绩达标额|绩效按业绩|无业绩月数",
+             {"销售|600|3|√|3|10000|√|1"});
+    switch_on({.sfyhsjxgz1 = true});
+    add_employees("姓名|员工编号|岗位工资Y", {"张三|1|4000", "张三|1|3000"});
+    add_rows(tables::jx_gzzk, "姓名|员工编号|岗位名称Y|用户数量|自销额",
+             {"张三|1|销售|5|20000", "张三|1|销售|5|0"});
+    // His first salary row and his second performance row as another tool left them.
+    sqlite3("UPDATE korvelgz SET 工资日期 = ' 2014年10月' WHERE _pos = (SELECT min(_pos) FROM korvelgz);"
+            "UPDATE jx_gzzk SET 工资日期 = '2014年10月 ' WHERE 自销额 = 0");
+    reopen();
+
+    recalc_month(session());
+
+    // His first row sold 20000: 600 of base pay and 3% of it; his second sold nothing and is stopped.
+    EXPECT_THAT(stored(tables::jx_gzzk, "底薪|绩效工资"), ElementsAre("600.00|600.00", "0.00|0.00"));
+    EXPECT_THAT(lines(session().salary_rows({"底薪ZY", "绩效工资ZY", "实发工资"})),
+                ElementsAre("600.00|600.00|5200.00", "0.00|0.00|3000.00"));
 }
 
 TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnAttendance)

@@ -311,6 +311,13 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     database.sort_descending("t", "月");
     EXPECT_EQ(database.revision() - before, 2);
     EXPECT_THAT(names(), ElementsAre("g", "h", "d", "a", "e", "c", "f", "b"));
+
+    // Texts given one group stand together in their order, where the group sorts.
+    database.sort_descending("t", "月", [](const QString& text) { return text == "01" ? "03" : text; });
+    EXPECT_THAT(names(), ElementsAre("g", "h", "d", "c", "f", "a", "e", "b"));
+    EXPECT_THAT(database.indexed_values("t", "月", "01"), ElementsAre("02", "03", "04"));
+    EXPECT_THAT(database.indexed_values("t", "月", "01", "04"), ElementsAre("02", "03"));
+    EXPECT_THAT(database.indexed_values("t", "月", {}, "02"), ElementsAre("01"));
 }
 
 TEST_F(Stored, WalksOverTheTextsOfAColumnEndWhateverItsCellsHold)

@@ -210,7 +210,7 @@ protected:
             amounts << "100";
         }
         create_items(items);
-        database().erase(tables::korvelgz, in_month("2014年10月"));
+        database().erase(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年10月"));
         add_rows(tables::korvelgz, "姓名|" + items.join(u'|'), {"张三|" + amounts.join(u'|')});
         const Driver clerk = open("gzdyqbu");
         session().features.sfycqtsjl1 = with_days;

@@ -60,6 +60,19 @@ TEST_F(OneEmployee, OffersThePeriodsAndTheirEmployees)
     EXPECT_EQ(buttons(window), "---✓");
 }
 
+TEST_F(OneEmployee, AMonthStoredWithBlanksIsOneMonthAndIsShownWithout)
+{
+    sqlite3("UPDATE korvelgz SET 工资日期 = 工资日期 || ' ' WHERE 员工编号 = '00002';"
+            "UPDATE korvelgz SET 工资日期 = ' ' || 工资日期 WHERE 员工编号 = '00004'");
+    const Driver window = open("gzaryll");
+    EXPECT_THAT(window.nodes({"2014年"}), ElementsAre("2014年10月", "2014年01月"));
+    window.click_node(october);
+    EXPECT_EQ(window.text("Label_rsxs"), "本期共有员工〖4〗人");
+    export_with(window, "逐个形成Excel表格");
+    EXPECT_THAT(workbook("李四_00002").rows, Contains("1|工资日期|2014年10月"));
+    EXPECT_THAT(workbook("王五_00004").rows, Contains("1|工资日期|2014年10月"));
+}
+
 TEST_F(OneEmployee, ListsTheSheetOfAYear)
 {
     const Driver window = open("gzaryll");

@@ -540,11 +540,13 @@ TEST_F(MainWindow, AMonthCellThatIsNoTextBelongsToNoMonthAndTheStartGoesOn)
     EXPECT_EQ(main.title(), "KorvelV7.0  （当前工资月份：2014年10月）");
     EXPECT_EQ(main.text("Panel5"), "2014年10月");
     for (const QString& table : {tables::korvelgz, tables::jx_gzzk}) {
-        EXPECT_THAT(lines(database().load(table, in_month("2014年10月")), {"姓名"}), ElementsAre("乙"));
+        EXPECT_THAT(lines(database().load(table, in_month(database(), table, "2014年10月")), {"姓名"}),
+                    ElementsAre("乙"));
         EXPECT_EQ(sqlite3("SELECT typeof(工资日期) FROM " + table + " WHERE 姓名 = '甲'"), "blob");
     }
     for (const QString& table : month_tables)
-        EXPECT_THAT(lines(database().load(table, in_month("2014年09月")), {"姓名"}), ElementsAre("乙"));
+        EXPECT_THAT(lines(database().load(table, in_month(database(), table, "2014年09月")), {"姓名"}),
+                    ElementsAre("乙"));
 }
 
 TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnythingIsWritten)
@@ -586,8 +588,9 @@ TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnything
     main_window().press("确定");
     EXPECT_EQ(program().windowTitle(), "KorvelV7.0  （当前工资月份：2014年11月）");
     for (const QString& table : {tables::korvelgz, tables::jx_gzzk, tables::cpjjgzzk})
-        EXPECT_TRUE(database().any(table, in_month("2014年11月"))) << table.toStdString();
-    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month("2014年11月")), {"姓名", "奖金Y"}),
+        EXPECT_TRUE(database().any(table, in_month(database(), table, "2014年11月"))) << table.toStdString();
+    EXPECT_THAT(lines(database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年11月")),
+                      {"姓名", "奖金Y"}),
                 ElementsAre("张三|200.00", "李四|200.00"));
 }
 

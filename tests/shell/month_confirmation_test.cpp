@@ -43,7 +43,38 @@ TEST_F(MonthConfirmation, ATextThatIsNoMonthIsNeverTheLatest)
         add_rows(table, "工资日期|姓名", {"2014年09月|甲", "备用|乙", "2014年9月|丙"});
     prepare_month(database(), {2014, 10}, {.sfyhsjxgz1 = true});
     for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
-        EXPECT_THAT(lines(database().load(table, in_month("2014年10月")), {"姓名"}), ElementsAre("甲"));
+        EXPECT_THAT(lines(database().load(table, in_month(database(), table, "2014年10月")), {"姓名"}),
+                    ElementsAre("甲"));
+}
+
+TEST_F(MonthConfirmation, RowsWithBlanksAroundTheirMonthAreCopiedAndKeepTheirPlaceInIt)
+{
+    const QString header = "工资日期|姓名|员工编号";
+    for (const QString& table : {tables::korvelgz, tables::jx_gzzk})
+        add_rows(table, header, {"2014年09月|甲|1", "2014年09月|乙|2", "2014年09月|甲|1", "2014年08月|旧|9"});
+    // As another tool left them: in the salary table the first row of 甲 and the row of 乙, in the
+    // performance table the whole month.
+    sqlite3("UPDATE korvelgz SET 工资日期 = '2014年09月 ' WHERE _pos = (SELECT min(_pos) FROM korvelgz);"
+            "UPDATE korvelgz SET 工资日期 = char(12288) || 工资日期 WHERE 姓名 = '乙';"
+            "UPDATE jx_gzzk SET 工资日期 = ' ' || 工资日期 || char(9) WHERE 工资日期 = '2014年09月'");
+    reopen();
+
+    prepare_month(database(), {2014, 10}, {.sfyhsjxgz1 = true});
+
+    // Each table copies its latest month whole, in its order, under the new month as the program writes it.
+    // The rows of a month stay together, so that 甲's two rows keep their order.
+    EXPECT_THAT(stored(tables::korvelgz, header),
+                ElementsAre("2014年10月|甲|1", "2014年10月|乙|2", "2014年10月|甲|1", "2014年09月 |甲|1",
+                            "\u30002014年09月|乙|2", "2014年09月|甲|1", "2014年08月|旧|9"));
+    EXPECT_THAT(stored(tables::jx_gzzk, header),
+                ElementsAre("2014年10月|甲|1", "2014年10月|甲|1", "2014年10月|乙|2", " 2014年09月\t|甲|1",
+                            " 2014年09月\t|甲|1", " 2014年09月\t|乙|2", "2014年08月|旧|9"));
+    EXPECT_THAT(session().salary_months(), ElementsAre("2014年08月", "2014年09月"));
+
+    // A month that the table has, with blanks or without, is not copied again.
+    prepare_month(database(), {2014, 9}, {.sfyhsjxgz1 = true});
+    EXPECT_EQ(database().count(tables::korvelgz), 7);
+    EXPECT_EQ(database().count(tables::jx_gzzk), 7);
 }
 
 TEST_F(MonthConfirmation, PerformanceRowsKeepOnlyTheirStandingValues)

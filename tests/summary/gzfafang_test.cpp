@@ -15,7 +15,8 @@ protected:
 
     QStringList receipts()
     {
-        return lines(database().load(tables::korvelgz, in_month("2014年10月")), {"领取日期", "领取人签字"});
+        return lines(database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年10月")),
+                     {"领取日期", "领取人签字"});
     }
 
     static void toggle(const Driver& window, int row) { window.click_cell("full_list", row, "是否领取"); }
@@ -61,7 +62,7 @@ TEST_F(PayoutTest, AMonthUntickedWholeStaysUnpaidAfterARestart)
 
 TEST_F(PayoutTest, AMonthWithAPaidRowIsNotMarkedAndADateAloneIsNeitherPaidNorUnpaid)
 {
-    Table rows = database().load(tables::korvelgz, in_month("2014年10月"));
+    Table rows = database().load(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年10月"));
     rows[0].set(col::paid_on, QString("2014年10月01日"));
     rows[0].set(col::signature, QString("张三"));
     rows[1].set(col::paid_on, QString("2014年10月02日"));

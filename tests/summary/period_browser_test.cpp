@@ -44,7 +44,7 @@ TEST_F(PeriodBrowserTest, BrowsesMonthsAndYears)
     EXPECT_EQ(window.entries("view"), year);
     EXPECT_EQ(lines(session().gzdygdzk), year);
 
-    database().erase(tables::korvelgz, in_month("2014年01月"));
+    database().erase(tables::korvelgz, in_month(database(), tables::korvelgz, "2014年01月"));
     window.click_node({"2014年", "2014年01月"});
     EXPECT_EQ(window.entries("view"), year);
     window.picture("qbgzsjll");

@@ -42,7 +42,8 @@ QString table_statement(const QString& table, const Columns& columns);
 class Database {
 public:
     /// `as_found` opens an existing file in the journal mode in which another tool may have left it, so that
-    /// it can be checked before anything is changed; `use_rollback_journal` then puts it in the program's own.
+    /// it can be checked before anything is changed; `use_rollback_journal` then puts it in the program's
+    /// own.
     enum class Open { existing, or_create, read_only, as_found };
 
     /// How long a file opened from now on is waited for while another program holds it.
@@ -146,8 +147,10 @@ public:
     bool any(const QString& table, const Filter& filter = {}) const;
     /// The non-empty texts of a column, each once, in the order of first appearance.
     QStringList distinct(const QString& table, const QString& column, const Filter& filter = {}) const;
-    /// The non-empty texts of an indexed column in ascending order, found without reading the rows.
-    QStringList indexed_values(const QString& table, const QString& column) const;
+    /// The non-empty texts of an indexed column in ascending order, found without reading the rows: all, or
+    /// those after `after` and, unless `before` is empty, before it.
+    QStringList indexed_values(const QString& table, const QString& column, const QString& after = {},
+                               const QString& before = {}) const;
     /// Visits the rows that pass the filter in physical order, with the UTF-8 texts of the named columns,
     /// until `visit` returns false. For reading many rows, few of which matter.
     void scan(const QString& table, const Filter& filter, const QStringList& names,
@@ -182,8 +185,10 @@ public:
     void save_order(Table& rows);
     /// The loaded rows go behind all others, in their present order.
     void move_to_end(Table& rows);
-    /// A stable sort of the whole table by its indexed column, descending.
-    void sort_descending(const QString& table, const QString& column);
+    /// A stable sort of the whole table by its indexed column, descending. The texts to which `group_of`
+    /// gives one value stand together, as that value sorts; without it, each text is its own group.
+    void sort_descending(const QString& table, const QString& column,
+                         const std::function<QString(const QString&)>& group_of = {});
 
 private:
     class Transaction {

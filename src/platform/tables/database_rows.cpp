@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <ranges>
 #include <tuple>
 #include <unordered_map>
 
@@ -299,13 +301,17 @@ int Database::place_of(const QString& table, RowId id) const
     return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
-QStringList Database::indexed_values(const QString& table, const QString& column) const
+QStringList Database::indexed_values(const QString& table, const QString& column, const QString& after,
+                                     const QString& before) const
 {
-    auto next = sql::prepare(
-        *connection_,
-        QString("SELECT %1 FROM %2 WHERE %1 > ? AND %1 < x'' ORDER BY 1").arg(quoted(column), quoted(table)));
+    // A blob sorts after every text.
+    auto next =
+        sql::prepare(*connection_, QString("SELECT %1 FROM %2 WHERE %1 > ?1 AND %1 < %3 ORDER BY 1")
+                                       .arg(quoted(column), quoted(table), before.isEmpty() ? "x''" : "?2"));
+    if (!before.isEmpty())
+        sql::bind_text(next, 2, before);
     QStringList values;
-    for (std::string last; bind_after(next, last); next.reset())
+    for (std::string last = after.toStdString(); bind_after(next, last); next.reset())
         values << sql::text_at(next, 0);
     return values;
 }
@@ -414,26 +420,38 @@ void Database::move_to_end(Table& rows)
     place(rows, [first = next_position(rows.stored_name_)](int row) { return first + row; });
 }
 
-void Database::sort_descending(const QString& table, const QString& column)
+void Database::sort_descending(const QString& table, const QString& column,
+                               const std::function<QString(const QString&)>& group_of)
 {
     auto span = sql::prepare(*connection_, QString("SELECT (SELECT min(_pos) FROM %1 WHERE %2 = ?1), "
                                                    "(SELECT max(_pos) FROM %1 WHERE %2 = ?1)")
                                                .arg(quoted(table), quoted(column)));
+    // In SQLite's order of texts, which is that of their UTF-8 bytes. The empty text stands last.
+    std::map<QByteArray, QStringList> groups{{QByteArray(), {QString()}}};
+    for (const QString& text : indexed_values(table, column))
+        groups[(group_of ? group_of(text) : text).toUtf8()] << text;
     // From the group that must stand last to the one that must stand first: a group that does not lie wholly
     // in front of those before it is moved there. Usually that is only the newest.
     writing(table, [&] {
         qint64 front = next_position(table);
-        for (const QString& value : QStringList{""} + indexed_values(table, column)) {
-            sql::bind_text(span, 1, value);
-            span.executeStep();
-            const bool exists = !span.isColumnNull(0);
-            const qint64 first = sql::integer_at(span, 0);
-            const qint64 last = sql::integer_at(span, 1);
-            span.reset();
-            if (exists && last < front) {
-                front = first;
-            } else if (exists) {
-                Table group = load(table, where(column, value), {column});
+        for (const QStringList& texts : groups | std::views::values) {
+            std::optional<std::pair<qint64, qint64>> extent;
+            for (const QString& text : texts) {
+                sql::bind_text(span, 1, text);
+                span.executeStep();
+                if (!span.isColumnNull(0)) {
+                    const qint64 first = sql::integer_at(span, 0);
+                    const qint64 last = sql::integer_at(span, 1);
+                    extent = extent
+                                 ? std::pair(std::min(extent->first, first), std::max(extent->second, last))
+                                 : std::pair(first, last);
+                }
+                span.reset();
+            }
+            if (extent && extent->second < front) {
+                front = extent->first;
+            } else if (extent) {
+                Table group = load(table, where_stored_one_of(column, texts), {column});
                 front -= group.size();
                 place(group, [front](int row) { return front + row; });
             }
