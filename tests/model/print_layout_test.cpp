@@ -92,8 +92,9 @@ TEST_F(PrintLayouts, BrowsingPrintsEachRowOfAnEmployeeUnderTheCategoryOfItsPartn
              {"2014年10月|生产|张三|1", "2014年09月|门市|张三|1", "2014年10月|销售|李四|2",
               "2014年09月|仓库|张三|1", "2014年10月|后勤|张三 |1"});
     const auto categories = [&](const QString& month) {
-        const Table view = staging_view_builder(database().load(tables::korvelgz, in_month(month)),
-                                                {.leading = {number_column(), category_column()}});
+        const Table view = staging_view_builder(
+            database().load(tables::korvelgz, in_month(database(), tables::korvelgz, month)),
+            {.leading = {number_column(), category_column()}});
         return lines(print_layout_builder(view, "002", browse_layout_rule(session(), view, false)).gzdy_gdzk,
                      {"员工编号", "员工类别"});
     };
