@@ -23,20 +23,35 @@ Decimal sum_of(ConstRow row, const std::vector<Field>& fields)
 
 } // namespace
 
+Totalled::Totalled(const Table& salary)
+    : earnings_(fields_of(salary, earnings_of(salary.columns()))),
+      deductions_(fields_of(salary, deductions_of(salary.columns())))
+{
+}
+
+Decimal Totalled::gross_pay(ConstRow row) const
+{
+    return sum_of(row, earnings_);
+}
+
+Decimal Totalled::deductions(ConstRow row) const
+{
+    return sum_of(row, deductions_);
+}
+
 void gzxmhzjscx(Month& month)
 {
     const Table& table = month.salary.table();
     if (table.empty())
         return;
-    const std::vector<Field> earnings = fields_of(table, earnings_of(table.columns()));
-    const std::vector<Field> deductions = fields_of(table, deductions_of(table.columns()));
+    const Totalled totalled(table);
     const Field gross_pay = table.index_of(col::gross_pay);
     const Field deducted_pay = table.index_of(col::deductions);
     const Field net_pay = table.index_of(col::net_pay);
 
     for (const Row row : month.salary.changeable_table()) {
-        const Decimal gross = sum_of(row, earnings);
-        const Decimal deducted = sum_of(row, deductions);
+        const Decimal gross = totalled.gross_pay(row);
+        const Decimal deducted = totalled.deductions(row);
         row.set_number(gross_pay, gross);
         row.set_number(deducted_pay, deducted);
         row.set_number(net_pay, gross - deducted);

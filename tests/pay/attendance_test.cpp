@@ -51,18 +51,33 @@ protected:
     }
 };
 
-TEST_F(AttendancePay, TheDailyRateSettlesOnceTheTotalsHoldTheOvertime)
+TEST_F(AttendancePay, TheDailyRateIsTheBaseOfTheOvertimePayOverTheFullDays)
 {
     set_rule("加班标准", "150");
     add_attendance("加班1|出勤2", {"10|旷工4.00"});
     session().features = {};
     const QString header = "加班工资Y|考勤扣发工资ZK|每天工资标准Y|应发工资";
 
-    recalc_after_attendance(session());
-    EXPECT_THAT(stored(tables::korvelgz, header), ElementsAre("375.00|100.00|185.58|5575.00"));
+    // 5200 over 26 days, at once, although the gross pay did not hold the overtime pay yet.
+    for (int run = 0; run < 2; ++run) {
+        recalc_after_attendance(session());
+        EXPECT_THAT(stored(tables::korvelgz, header), ElementsAre("375.00|100.00|200.00|5575.00"));
+        EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("200.00"));
+    }
+}
 
-    recalc_after_attendance(session());
-    EXPECT_THAT(stored(tables::korvelgz, header), ElementsAre("375.00|100.00|200.00|5575.00"));
+TEST_F(AttendancePay, AThresholdOnTheNetPayCutsTheNetPayWithoutTheAttendanceDeduction)
+{
+    add_rows(tables::kq_jcsj, "员工类别|迟到满次数|迟到项目|迟到标准", {"工人|3|实发工资|50"});
+    add_employees("姓名|员工编号|员工类别|奖金Y", {"张三|1|工人|5000"});
+    add_rows(tables::kq_gzzk, "姓名|员工编号|员工类别|出勤天数|迟到次数", {"张三|1|工人|26|3"});
+
+    // He keeps half of his net pay, however often the month is recalculated.
+    for (int run = 0; run < 4; ++run) {
+        recalc_month(session());
+        EXPECT_THAT(stored(tables::korvelgz, "考勤扣发工资ZK|实发工资"), ElementsAre("2500.00|2500.00"));
+        EXPECT_THAT(stored(tables::kq_gzzk, "迟到扣发|考勤扣发"), ElementsAre("2500.00|2500.00"));
+    }
 }
 
 TEST_F(AttendancePay, LeaveIsFreeUpToTheMonthsSpareHoursAndThenAllDeducted)

@@ -113,8 +113,8 @@ protected:
                                                  "出勤天数", "应发工资", "扣发小计", "实发工资"})),
                     ElementsAre("600.00|600.00|375.00|330.00|14.0|5575.00|630.00|4945.00",
                                 "0.00|0.00|0.00|344.00|10.0|2080.00|344.00|1736.00"));
-        // The daily rate of 张三 is one run behind: (5200 + 288.46 of the first pass - 375) / 26.
-        EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("196.67", "80.00"));
+        // 5200 and 2080 over 26 days.
+        EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("200.00", "80.00"));
     }
 };
 
@@ -163,12 +163,33 @@ TEST_F(BothModules, RowsWithBlanksAroundTheirMonthAreRowsOfTheMonth)
 TEST_F(BothModules, ASettledMonthIsNotWrittenAgain)
 {
     recalc_month(session());
-    recalc_month(session());
     EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("200.00", "80.00"));
 
     const qint64 revision = database().revision();
     recalc_month(session());
     EXPECT_EQ(database().revision(), revision);
+}
+
+TEST_F(BothModules, AThresholdCutsTheFiguresThatTheMonthEndsWith)
+{
+    // 张三's base is 5200, his overtime pay 375 and his other deductions 300. His lateness costs 30 and 5% of
+    // the item from the limit on, besides 100 for his absence.
+    const std::pair<QString, QString> cases[] = {
+        {"应发工资", "408.75|4866.25"},     // 5% of 5575
+        {"实发工资", "393.75|4881.25"},     // 5% of 5575 - 300
+        {"加班工资", "148.75|5126.25"},     // 5% of 375
+        {"考勤扣发工资", "136.50|5138.50"}, // 5% of 130, the deduction without any threshold part
+        {"底薪", "160.00|5115.00"},         // 5% of 600
+    };
+    for (const auto& [item, pay] : cases) {
+        SCOPED_TRACE(item.toStdString());
+        sqlite3("UPDATE kq_jcsj SET 迟到项目 = '" + item + "'");
+        reopen();
+        for (int run = 0; run < 2; ++run) {
+            recalc_month(session());
+            EXPECT_THAT(lines(session().salary_rows({"考勤扣发工资ZK", "实发工资"})).first(), pay);
+        }
+    }
 }
 
 TEST_F(BothModules, SwitchedOffTheyPayNothing)
@@ -178,14 +199,20 @@ TEST_F(BothModules, SwitchedOffTheyPayNothing)
     EXPECT_THAT(lines(session().salary_rows({"实发工资"})), ElementsAre("3700.00", "2080.00"));
 }
 
-TEST_F(BothModules, BeforeTheTaxTheStopRuleComesLast)
+TEST_F(BothModules, TheTaxIsWithheldFromThePayThatTheMonthEndsWith)
 {
     gzxmhzjscx(session());
-    recalc_with_tax(session(), [](EmployeeRows&) { return false; });
+    QStringList taxed;
+    recalc_with_tax(session(), [&](EmployeeRows& salary) {
+        taxed = lines(salary.table(), {"加班工资Y", "考勤扣发工资ZK", "应发工资", "实发工资"});
+        return true;
+    });
 
-    // Attendance pay still rests on the earlier gross pay of 4000: overtime 288.46, absence 76.92.
-    EXPECT_THAT(lines(session().salary_rows({"应发工资", "实发工资"})),
-                ElementsAre("5488.46|4881.54", "2080.00|0.00"));
+    // Attendance pay rests on the gross pay that the totals give, with the performance pay of this pass,
+    // although the stored one was 4000. The stop rule comes last, and the recalculation after the tax
+    // gives 李四 his net pay back.
+    EXPECT_THAT(taxed, ElementsAre("375.00|330.00|5575.00|4945.00", "0.00|344.00|2080.00|0.00"));
+    expect_the_month_worked_by_hand();
 }
 
 TEST_F(BothModules, AnAmountTooLargeIsRefusedAndNothingIsWritten)
@@ -257,12 +284,12 @@ TEST_F(TwoRowsOfOneEmployee, EachIsPaidForItsOwnAttendance)
     recalc_after_attendance(session());
 
     // 4160 over 26 days of 8 hours is 20 an hour, and 10 hours at 150% are 300; the second row earns 10 an
-    // hour, 60 for 4 hours. The daily rate is one run behind: (4160 - 300) / 26 and (2080 - 60) / 26. The
-    // staff record, his first staff row, goes with his first row alone.
+    // hour, 60 for 4 hours. The daily rates are 4160 / 26 and 2080 / 26. The staff record, his first staff
+    // row, goes with his first row alone.
     EXPECT_THAT(stored(tables::kq_gzzk, "加班小时数|加班工资"), ElementsAre("10.0|300.00", "4.0|60.00"));
     EXPECT_THAT(lines(session().salary_rows({"加班工资Y", "每天工资标准Y", "应发工资"})),
-                ElementsAre("300.00|148.46|4460.00", "60.00|77.69|2140.00"));
-    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("148.46", "0.00"));
+                ElementsAre("300.00|160.00|4460.00", "60.00|80.00|2140.00"));
+    EXPECT_THAT(stored(tables::korvelry, "每天工资标准Y"), ElementsAre("160.00", "0.00"));
 }
 
 } // namespace
