@@ -46,11 +46,21 @@ QString own_name(const QString& name)
     return lower == container_file || lower == settings_file ? lower : name;
 }
 
+/// The names under which the files are kept.
+QStringList own_names(const QStringList& names)
+{
+    QStringList own;
+    for (const QString& name : names)
+        own << own_name(name);
+    return own;
+}
+
 /// The files of a set, each copied beside its place in a folder, and put in place all or none.
 class SetDrafts {
 public:
-    SetDrafts(const QDir& folder, QString failure)
-        : drafts_(folder, companion_suffixes), failure_(std::move(failure))
+    /// `names` are those of the files that it may copy.
+    SetDrafts(const QDir& folder, const QStringList& names, QString failure)
+        : drafts_(folder, own_names(names), companion_suffixes), failure_(std::move(failure))
     {
     }
 
@@ -157,7 +167,9 @@ void save_data(Session& session, const QDir& folder, const FileProgress& progres
 
     // Between steps the open files are complete on the disk, unless another program is changing them.
     const QStringList names = files_of(session.data_folder());
-    SetDrafts drafts(folder, failure);
+    QStringList saved = names;
+    saved.removeIf([](const QString& name) { return own_name(name) == settings_file; });
+    SetDrafts drafts(folder, saved, failure);
     session.database().keep_unchanged([&] {
         for (int done = 0; const QString& name : names) {
             if (own_name(name) == container_file)
@@ -185,7 +197,7 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
     refuse_data_folder(session, folder, failure);
 
     const QStringList names = files_of(folder);
-    SetDrafts drafts(session.data_folder(), failure);
+    SetDrafts drafts(session.data_folder(), names, failure);
     for (int done = 0; const QString& name : names) {
         drafts.copy(folder, name);
         progress(++done, static_cast<int>(names.size()));

@@ -42,7 +42,8 @@ Session::Session(const QDir& program_folder)
       program_folder_(program_folder.absolutePath())
 {
     // Finishes a restore, or a first start, that was cut short once its drafts were marked.
-    if (const SettledDrafts settled = settle_drafts(data_folder(), companion_suffixes);
+    if (const SettledDrafts settled =
+            settle_drafts(data_folder(), {container_file, settings_file}, companion_suffixes);
         settled.cut_short && !settled.finished)
         start_notice = unfinished_restore(settled);
     if (!data_folder().exists(container_file))
@@ -109,7 +110,7 @@ void Session::create_data_folder() const
     const QDir folder = data_folder();
     if (!make_folder(folder))
         throw std::runtime_error("cannot create " + folder.path().toStdString());
-    Drafts drafts(folder, companion_suffixes);
+    Drafts drafts(folder, {settings_file, container_file}, companion_suffixes);
     QStringList names;
     if (!folder.exists(settings_file)) {
         Database(drafts.path_of(settings_file), Database::Open::or_create)

@@ -35,7 +35,7 @@ void store_mark(Session& session, std::optional<int> marked)
     } else {
         // A new file, or one in place of a damaged one, appears only whole.
         const QString name = QFileInfo(file).fileName();
-        Drafts drafts(folder, companion_suffixes);
+        Drafts drafts(folder, {name}, companion_suffixes);
         Database(drafts.path_of(name), Database::Open::or_create).replace(tables::gzxmgsxz, formats);
         if (!drafts.put_in_place({name}).done())
             refuse_unwritable(file);

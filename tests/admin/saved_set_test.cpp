@@ -291,15 +291,19 @@ TEST_F(SavedSet, AFailedSaveSaysSoAndLeavesTheEarlierSet)
 TEST_F(SavedSet, ASaveLeavesTheClerksOwnFilesInItsFolder)
 {
     set.mkpath(".");
-    const QStringList own{"工资说明.draft.docx", "备忘.drafts", "草稿.txt"};
+    const QStringList own{"工资说明.draft.docx", "备忘.drafts",  "草稿.txt",
+                          "合同.draft",          "report.draft", "合同.draft-journal"};
     for (const QString& name : own) {
         QFile file(set.filePath(name));
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         file.write("mine");
     }
+    // What a save that was cut short left of its own.
+    QFile::copy(set.filePath(own[0]), set.filePath(container_file + ".draft"));
     EXPECT_THAT(save(set.path()), ElementsAre(Message{"数据保存完毕！", title::kind}));
+    QStringList found = own;
     EXPECT_THAT(set.entryList(QDir::Files, QDir::Name),
-                testing::UnorderedElementsAre(own[0], own[1], own[2], container_file));
+                testing::UnorderedElementsAreArray(found << container_file));
 }
 
 TEST_F(SavedSet, ASaveCopiesNoChangeThatAnotherProgramHasNotFinished)

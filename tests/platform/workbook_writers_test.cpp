@@ -129,6 +129,41 @@ TEST_F(WorkbookWriters, AnUnwritablePathIsRefusedAndLeavesNothingBehind)
     EXPECT_THAT(files_in(output_folder()), IsEmpty());
 }
 
+// The clerk's folder: an export writes its workbook once, as its own draft, and leaves his files alone.
+TEST_F(WorkbookWriters, AnExportWritesOnlyItsOwnDraftAndLeavesTheClerksFiles)
+{
+    const QStringList own{"合同.draft", "report.draft", "说明.draft-journal"};
+    for (const QString& name : own)
+        replace_file(output_folder().filePath(name), "mine");
+    // What an export that was cut short left of its own.
+    replace_file(output_folder().filePath("表.xlsx.draft"), "cut short");
+
+    save(saying("甲"));
+    xl5_export(Table({Column::text("姓名", 10)}), output_folder(), "表");
+    EXPECT_THAT(files_in(output_folder()),
+                testing::UnorderedElementsAre(own[0], own[1], own[2], "表.xls", "表.xlsx"));
+    EXPECT_THAT(read_workbook(output_folder().filePath("表.xlsx")).rows, ElementsAre("甲"));
+}
+
+TEST_F(WorkbookWriters, AnOlderXlsThatCannotBeRemovedIsReportedOnceTheNewWorkbookIsInPlace)
+{
+    replace_file(output_folder().filePath("表.xls"), "older");
+    WorkbookFolder folder(output_folder());
+    // Another program has put in its place what cannot be removed as a file.
+    QFile::remove(output_folder().filePath("表.xls"));
+    ASSERT_TRUE(output_folder().mkpath("表.xls/内"));
+    try {
+        folder.save(saying("甲"), "表");
+        ADD_FAILURE() << "saved without a word";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.message(), "Excel文件【" +
+                                         QDir::toNativeSeparators(output_folder().filePath("表.xlsx")) +
+                                         "】已经形成，但是不能删除旧的文件【表.xls】！\n"
+                                         "请检查该文件是否正被其他程序打开，然后删除它。");
+    }
+    EXPECT_THAT(read_workbook(output_folder().filePath("表.xlsx")).rows, ElementsAre("甲"));
+}
+
 #ifdef Q_OS_UNIX
 TEST_F(WorkbookWriters, AFullDiskLeavesTheOlderFile)
 {

@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <filesystem>
 
 namespace {
@@ -33,8 +34,8 @@ struct {
     int calls = 0;
     int failing_from = 0;
     Fault fault = Fault::kill;
-    /// While recording, the calls that change names and those that sync, as "rename <new path>", "unlink
-    /// <path>" and "sync <path>", and what the operator is told, as "tell <text>".
+    /// While recording, the calls that change names and those that sync, as "create <path>", "rename <new
+    /// path>", "unlink <path>" and "sync <path>", and what the operator is told, as "tell <text>".
     bool recording = false;
     std::vector<std::string> log;
 } disk;
@@ -74,10 +75,61 @@ long disk_call(bool needs_room, long number, Arguments... arguments)
     return syscall(number, arguments...);
 }
 
+/// Creating a file gives its folder a new name, as a rename or a link does.
+int open_at(int folder, const char* path, int flags, mode_t mode)
+{
+    const bool creates = (flags & O_CREAT) != 0 && syscall(SYS_faccessat, folder, path, F_OK) != 0;
+    const long result = syscall(SYS_openat, folder, path, flags, mode);
+    if (creates && result >= 0)
+        note("create", folder == AT_FDCWD || path[0] == '/' ? path : path_of(folder) + '/' + path);
+    return static_cast<int>(result);
+}
+
+mode_t mode_of(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+}
+
 } // namespace
 
 // These take the place of the C library's in this test program, for SQLite and Qt as well.
 extern "C" {
+int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = mode_of(flags, arguments);
+    va_end(arguments);
+    return open_at(AT_FDCWD, path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = mode_of(flags, arguments);
+    va_end(arguments);
+    return open_at(AT_FDCWD, path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = mode_of(flags, arguments);
+    va_end(arguments);
+    return open_at(folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = mode_of(flags, arguments);
+    va_end(arguments);
+    return open_at(folder, path, flags, mode);
+}
+
 ssize_t write(int file, const void* bytes, size_t size)
 {
     return disk_call(true, SYS_write, file, bytes, size);

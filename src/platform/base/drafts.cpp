@@ -63,24 +63,34 @@ std::optional<QList<MarkedDraft>> read_mark(const QDir& folder)
     return drafts;
 }
 
+/// SQLite's journal of a draft that is being checked is the draft's.
+const QStringList draft_suffixes{draft_suffix, draft_suffix + "-journal", draft_suffix + "-wal",
+                                 draft_suffix + "-shm"};
+
+/// Moves the draft onto the file.
+bool rename_draft(const QString& draft, const QString& file)
+{
+    std::error_code error;
+    std::filesystem::rename(draft.toStdU16String(), file.toStdU16String(), error);
+    return !error;
+}
+
 /// The draft takes the file's place, and the file's companions go: they would be taken for the draft's.
 bool put_draft_in_place(const QDir& folder, const QString& name, const QStringList& companions)
 {
     for (const QString& suffix : companions)
         QFile::remove(folder.filePath(name + suffix));
-    std::error_code error;
-    std::filesystem::rename(draft_of(folder, name).toStdU16String(), folder.filePath(name).toStdU16String(),
-                            error);
-    return !error;
+    return rename_draft(draft_of(folder, name), folder.filePath(name));
 }
 
-/// The mark too, and both are on the disk when it returns.
-void remove_drafts(const QDir& folder)
+/// The drafts of these files with their journals, then the mark, and both are on the disk when it returns.
+/// Nothing else: the folder may be the clerk's.
+void remove_drafts(const QDir& folder, const QStringList& names)
 {
     bool removed = false;
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        if (is_draft(name) && name != ready_mark)
-            removed = QFile::remove(folder.filePath(name)) || removed;
+    for (const QString& name : names) {
+        for (const QString& suffix : draft_suffixes)
+            removed = QFile::remove(folder.filePath(name + suffix)) || removed;
     }
     // The mark goes last: until then a start knows what the drafts were.
     if (removed)
@@ -98,16 +108,16 @@ bool is_draft(const QString& name)
     return name == ready_mark || written.match(name).hasMatch();
 }
 
-Drafts::Drafts(const QDir& folder, QStringList companions)
-    : folder_(folder), companions_(std::move(companions))
+Drafts::Drafts(const QDir& folder, QStringList names, QStringList companions)
+    : folder_(folder), names_(std::move(names)), companions_(std::move(companions))
 {
-    settle_drafts(folder_, companions_);
+    settle_drafts(folder_, names_, companions_);
 }
 
 Drafts::~Drafts()
 {
     if (!marked_)
-        remove_drafts(folder_);
+        remove_drafts(folder_, names_);
 }
 
 QString Drafts::path_of(const QString& name) const
@@ -119,15 +129,16 @@ bool Drafts::copy(const QString& file, const QString& name) const
 {
     constexpr qint64 block_size = 1 << 20;
     QFile source(file);
-    QSaveFile draft(path_of(name));
-    if (!source.open(QFile::ReadOnly) || !draft.open(QFile::WriteOnly))
+    // The draft is the scratch file itself: written once, and removed with the others when it fails.
+    QFile draft(path_of(name));
+    if (!source.open(QFile::ReadOnly) || !draft.open(QFile::WriteOnly | QFile::Truncate))
         return false;
     while (!source.atEnd()) {
         const QByteArray block = source.read(block_size);
         if (block.isEmpty() || draft.write(block) != block.size())
             return false;
     }
-    return draft.commit();
+    return draft.flush();
 }
 
 Placement Drafts::put_in_place(const QStringList& names)
@@ -153,24 +164,26 @@ Placement Drafts::put_in_place(const QStringList& names)
         if (placed > 0)
             return {placed, names[placed]};
         marked_ = false;
-        remove_drafts(folder_);
+        remove_drafts(folder_, names_);
         return {0, names[placed]};
     }
     sync_folder(folder_);
     marked_ = false;
-    remove_drafts(folder_);
+    remove_drafts(folder_, names_);
     return {static_cast<int>(names.size())};
 }
 
-SettledDrafts settle_drafts(const QDir& folder, const QStringList& companions)
+SettledDrafts settle_drafts(const QDir& folder, const QStringList& names, const QStringList& companions)
 {
     SettledDrafts settled;
+    QStringList own = names;
     if (folder.exists(ready_mark)) {
         settled.cut_short = true;
         // A draft that the step had put in place already is its file.
         const auto marked = read_mark(folder);
         QStringList waiting;
         for (const auto& [name, fingerprint_when_marked] : marked.value_or(QList<MarkedDraft>())) {
+            own << name;
             const QString draft = draft_of(folder, name);
             if (QFileInfo::exists(draft))
                 (fingerprint(draft) == fingerprint_when_marked ? waiting : settled.left) << name;
@@ -191,8 +204,35 @@ SettledDrafts settle_drafts(const QDir& folder, const QStringList& companions)
             settled.left += waiting;
         }
     }
-    remove_drafts(folder);
+    remove_drafts(folder, own);
     return settled;
+}
+
+Draft::Draft(QString file) : file_(std::move(file))
+{
+    // What an earlier step that was cut short left of it.
+    QFile::remove(path());
+}
+
+Draft::~Draft()
+{
+    if (!placed_)
+        QFile::remove(path());
+}
+
+QString Draft::path() const
+{
+    return file_ + draft_suffix;
+}
+
+bool Draft::put_in_place(bool lasting)
+{
+    if (lasting && !sync_file(path()))
+        return false;
+    placed_ = rename_draft(path(), file_);
+    if (placed_ && lasting)
+        sync_folder(QFileInfo(file_).dir());
+    return placed_;
 }
 
 } // namespace korvel

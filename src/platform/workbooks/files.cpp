@@ -1,12 +1,12 @@
 #include "platform/workbooks/files.h"
 
+#include "platform/base/drafts.h"
 #include "platform/base/refusal.h"
 #include "platform/base/system.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace korvel {
 namespace {
@@ -49,10 +49,14 @@ QString clean_sheet_name(const QString& text)
 
 void replace_file(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    Draft draft(path);
+    QFile file(draft.path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
+        !file.flush())
         refuse_unwritable(path);
-    sync_folder(QFileInfo(path).dir());
+    file.close();
+    if (!draft.put_in_place(true))
+        refuse_unwritable(path);
 }
 
 void refuse_unwritable(const QString& path)

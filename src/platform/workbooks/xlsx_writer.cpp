@@ -1,12 +1,10 @@
 #include "platform/workbooks/xlsx_writer.h"
 
+#include "platform/base/drafts.h"
 #include "platform/base/refusal.h"
 #include "platform/base/system.h"
 #include "platform/workbooks/files.h"
 #include "platform/workbooks/xlsx_check.h"
-
-#include <QScopeGuard>
-#include <QUuid>
 
 #include <xlsxwriter.h>
 
@@ -77,13 +75,14 @@ void apply(const Look& look, lxw_format* format)
 /// A workbook of one sheet, on its way through libxlsxwriter.
 class XlsxFile {
 public:
-    XlsxFile(const QString& path, const QString& sheet_name)
-        : workbook_(workbook_new(path.toUtf8().constData()), lxw_workbook_free)
+    /// Written into the draft of the file.
+    XlsxFile(const Draft& draft, const QString& file, const QString& sheet_name)
+        : workbook_(workbook_new(draft.path().toUtf8().constData()), lxw_workbook_free)
     {
         if (workbook_)
             sheet_ = workbook_add_worksheet(workbook_.get(), sheet_name.toUtf8().constData());
         if (!sheet_)
-            refuse_unwritable(path);
+            refuse_unwritable(file);
     }
 
     void write(const Sheet& sheet, const SaveProgress& progress)
@@ -148,22 +147,19 @@ private:
 /// is on the disk already.
 bool save_xlsx(const Sheet& sheet, const QString& path, bool replaces, const SaveProgress& progress)
 {
-    QFile draft(QFileInfo(path).dir().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".tmp"));
-    auto discard = qScopeGuard([&] { draft.remove(); });
-    XlsxFile file(draft.fileName(), clean_sheet_name(sheet.name()));
+    Draft draft(path);
+    XlsxFile file(draft, path, clean_sheet_name(sheet.name()));
     file.write(sheet, progress);
-    const QByteArray content =
-        file.close() && draft.open(QIODevice::ReadOnly) ? draft.readAll() : QByteArray();
-    if (!is_complete_xlsx(content))
+    QFile written(draft.path());
+    if (!file.close() || !written.open(QIODevice::ReadOnly) || !is_complete_xlsx(written.readAll()))
         refuse_unwritable(path);
+    written.close();
 
     // Only where there is an older file to lose is it worth waiting for the disk.
-    if (!replaces && !QFileInfo::exists(path) && draft.rename(path)) {
-        discard.dismiss();
-        return false;
-    }
-    replace_file(path, content);
-    return true;
+    const bool lasting = replaces || QFileInfo::exists(path);
+    if (!draft.put_in_place(lasting))
+        refuse_unwritable(path);
+    return lasting;
 }
 
 } // namespace
@@ -188,10 +184,17 @@ QString WorkbookFolder::save(const Sheet& sheet, const QString& name, const Save
     // An .xls goes only once the name of its successor is on the disk, so that a power cut leaves one of
     // them.
     named_ = !save_xlsx(sheet, path + ".xlsx", !predecessors.isEmpty(), progress) || named_;
-    for (const QString& predecessor : predecessors)
-        folder_.remove(predecessor);
+    QStringList kept;
+    for (const QString& predecessor : predecessors) {
+        if (!folder_.remove(predecessor))
+            kept << predecessor;
+    }
     if (!predecessors.isEmpty())
         sync_folder(folder_);
+    if (!kept.isEmpty())
+        throw Refusal("Excel文件【" + QDir::toNativeSeparators(path + ".xlsx") +
+                      "】已经形成，但是不能删除旧的" + file_names(kept) +
+                      "！\n请检查该文件是否正被其他程序打开，然后删除它。");
     if (progress)
         progress(file_written, file_written);
     return path;
