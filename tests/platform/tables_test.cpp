@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <string_view>
+
 namespace korvel {
 namespace {
 
@@ -646,6 +650,94 @@ TEST_F(Stored, NamesAFileThatCannotBeWritten)
     database.attach(file);
     database.append("other", table_of({"01|甲|1"}));
     EXPECT_EQ(run_sqlite3(file, "PRAGMA journal_mode; SELECT 姓名 FROM other"), "delete\n甲");
+}
+
+TEST_F(Stored, NamesAFileWhoseTextIsNotInUtf8)
+{
+    const QString file = folder.filePath("b.db");
+    Database(file, Database::Open::or_create).create_table("other", layout);
+    rewrite_in_encoding(file, "UTF-16le");
+    const QString foreign =
+        "文件【b.db】的文字是UTF-16le编码，不是本系统使用的UTF-8编码，本系统不能使用其中的数据！\n"
+        "请按说明文件README中“Where the data lies”一节的步骤，\n"
+        "换上最近一次保存的数据。本次操作已经取消。";
+    EXPECT_EQ(damage_of([&] { Database{file}; }), foreign);
+    EXPECT_EQ(damage_of([&] { database.attach(file); }), foreign);
+    // The main file named, when it is the foreign one.
+    EXPECT_EQ(damage_of([&] { Database(file, Database::Open::read_only).attach(folder.filePath("a.db")); }),
+              foreign);
+}
+
+/// SQLite's usual file system, but reading the file of that name fails once `failing` is set, as on a disk
+/// that fails.
+class FailingReads {
+public:
+    explicit FailingReads(const QString& name) : name_(name.toStdString())
+    {
+        present = this;
+        usual = sqlite3_vfs_find(nullptr);
+        failing_system = *usual;
+        failing_system.zName = "korvel-failing-reads";
+        failing_system.xOpen = &FailingReads::open;
+        sqlite3_vfs_register(&failing_system, 1);
+    }
+    ~FailingReads()
+    {
+        sqlite3_vfs_unregister(&failing_system);
+        present = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(FailingReads)
+
+    bool failing = false;
+
+private:
+    // The file is the usual one, with its reads through `read`.
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
+    {
+        const int opened = usual->xOpen(usual, name, file, flags, out_flags);
+        if (opened == SQLITE_OK && file->pMethods && name &&
+            std::string_view(name).ends_with(present->name_)) {
+            usual_methods = file->pMethods;
+            failing_methods = *usual_methods;
+            failing_methods.xRead = &FailingReads::read;
+            file->pMethods = &failing_methods;
+        }
+        return opened;
+    }
+
+    static int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset)
+    {
+        if (present && present->failing)
+            return SQLITE_IOERR_READ;
+        return usual_methods->xRead(file, bytes, size, offset);
+    }
+
+    static inline FailingReads* present = nullptr;
+    static inline sqlite3_vfs* usual = nullptr;
+    static inline sqlite3_vfs failing_system{};
+    static inline const sqlite3_io_methods* usual_methods = nullptr;
+    static inline sqlite3_io_methods failing_methods{};
+    std::string name_;
+};
+
+TEST_F(Stored, ACopyThatFailsNamesTheFileThatCannotBeReadOrTellsThatTheCopyCannotBeWritten)
+{
+    database.append("t", table_of({"01|甲|1"}));
+    const QString copy = folder.filePath("copy.db");
+    {
+        FailingReads disk("/a.db");
+        const Database source(folder.filePath("a.db"));
+        disk.failing = true;
+        EXPECT_EQ(refusal_of([&] { source.copy_to(copy); }),
+                  "文件【a.db】读写失败（disk I/O error），本系统不能使用其中的数据。\n"
+                  "请检查该文件和它所在的磁盘后再操作。本次操作已经取消。");
+    }
+    QFile::remove(copy);
+    QDir(folder.path()).mkdir("copy.db");
+    EXPECT_FALSE(database.copy_to(copy));
+    QDir(folder.path()).rmdir("copy.db");
+    EXPECT_TRUE(database.copy_to(copy));
+    EXPECT_EQ(run_sqlite3(copy, "SELECT 姓名 FROM t"), "甲");
 }
 
 } // namespace

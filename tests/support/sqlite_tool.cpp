@@ -1,5 +1,6 @@
 #include "support/sqlite_tool.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,19 @@ QString run_sqlite3(const QString& file, const QString& statements)
     EXPECT_TRUE(tool.waitForFinished(-1));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+void rewrite_in_encoding(const QString& file, const QString& encoding)
+{
+    const QString rewritten = file + ".rewritten";
+    run_sqlite3(rewritten, "PRAGMA encoding = '" + encoding + "';\n" + run_sqlite3(file, ".dump"));
+    EXPECT_EQ(run_sqlite3(rewritten, "PRAGMA encoding"), encoding);
+    // Into the file itself, which a connection may have open.
+    QFile from(rewritten);
+    QFile to(file);
+    EXPECT_TRUE(from.open(QFile::ReadOnly) && to.open(QFile::WriteOnly | QFile::Truncate) &&
+                to.write(from.readAll()) == from.size());
+    from.remove();
 }
 
 } // namespace korvel

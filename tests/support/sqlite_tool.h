@@ -13,6 +13,9 @@ namespace korvel {
 /// A statement that fails fails the test.
 QString run_sqlite3(const QString& file, const QString& statements);
 
+/// Writes the file anew from its dump, with its text in this encoding, as a clerk's other tool may.
+void rewrite_in_encoding(const QString& file, const QString& encoding);
+
 /// The sqlite3 program kept open on a file, holding what the statements take until it is released, as a
 /// clerk's other tool holds a file inside BEGIN EXCLUSIVE.
 class HeldFile {

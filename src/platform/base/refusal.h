@@ -17,6 +17,13 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// A refusal after which the program cannot go on, such as when the files that a restore has put in place
+/// cannot be opened: it is shown, and the program ends.
+class FinalRefusal : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 /// 文件【a】 or 文件【a】、【b】, of the files' own names.
 inline QString file_names(const QStringList& files)
 {
@@ -30,12 +37,33 @@ inline QString file_names(const QStringList& files)
 /// files of a saved set take its place, as README says under "Where the data lies".
 class DamagedFile : public Refusal {
 public:
-    explicit DamagedFile(const QStringList& files)
-        : Refusal(file_names(files) + "已经损坏或缺失，本系统不能使用其中的数据！\n"
-                                      "请按说明文件README中“Where the data lies”一节的步骤，\n"
-                                      "换上最近一次保存的数据。本次操作已经取消。")
+    explicit DamagedFile(const QStringList& files) : DamagedFile(files, "已经损坏或缺失") {}
+
+protected:
+    /// `fault` says what is wrong with the files, as "已经损坏或缺失".
+    DamagedFile(const QStringList& files, const QString& fault)
+        : Refusal(file_names(files) + fault +
+                  "，本系统不能使用其中的数据！\n"
+                  "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                  "换上最近一次保存的数据。本次操作已经取消。")
     {
     }
+};
+
+/// A database whose text another tool keeps in UTF-16: SQLite cannot use it together with the others, which
+/// keep it in UTF-8, as Korvel writes it.
+class ForeignEncoding : public DamagedFile {
+public:
+    ForeignEncoding(const QString& file, const QString& encoding)
+        : DamagedFile({file}, "的文字是" + encoding + "编码，不是本系统使用的UTF-8编码"), encoding_(encoding)
+    {
+    }
+
+    /// As SQLite names it, such as UTF-16le.
+    QString encoding() const { return encoding_; }
+
+private:
+    QString encoding_;
 };
 
 } // namespace korvel

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace korvel {
@@ -65,6 +66,23 @@ QList<Index> indexes_of(const SQLite::Database& connection, const QString& table
     return indexes;
 }
 
+/// Whether a failure of SQLite's backup is one of reading the file that is copied: the copy is new, so that
+/// no other program holds it and nothing of it is damaged.
+bool reads_this_file(int failure)
+{
+    switch (failure & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return true;
+    case SQLITE_IOERR:
+        return failure == SQLITE_IOERR_READ || failure == SQLITE_IOERR_SHORT_READ;
+    default:
+        return false;
+    }
+}
+
 std::unique_ptr<SQLite::Database> connect(const QString& file, Database::Open mode)
 {
     // SQLite would take an empty file for a new database.
@@ -101,6 +119,11 @@ Database::Database(const QString& file, Open mode)
       as_found_(mode == Open::as_found)
 {
     execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -32000");
+    // A new file takes UTF-8 when it is first written.
+    auto encoding = sql::prepare(*connection_, "PRAGMA encoding");
+    if (const QString found = encoding.executeStep() ? sql::text_at(encoding, 0) : QString();
+        found != "UTF-8")
+        throw ForeignEncoding(file, found);
     if (mode != Open::read_only && !as_found_)
         use_rollback_journal("main");
 }
@@ -117,6 +140,10 @@ void Database::attach(const QString& file)
         statement.bind(1, file.toStdString());
         statement.exec();
     } catch (const SQLite::Exception& failure) {
+        // SQLite attaches no file of another text encoding than the main one's, which is UTF-8: opened on its
+        // own, such a file is refused as what it is.
+        if (failure.getErrorCode() == SQLITE_ERROR) [[maybe_unused]]
+            const Database alone(file, Open::read_only);
         sql::fail(*connection_, failure, {.files = {file}});
     }
     execute(QString("PRAGMA %1.synchronous = EXTRA").arg(schema));
@@ -262,22 +289,29 @@ QString Database::file_of(const QString& table) const
 
 bool Database::copy_to(const QString& file) const
 {
+    std::optional<Database> copy;
     try {
-        Database copy(file, Open::or_create);
-        sqlite3_backup* backup =
-            sqlite3_backup_init(copy.connection_->getHandle(), "main", connection_->getHandle(), "main");
-        const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        if (sqlite3_backup_finish(backup) != SQLITE_OK || !copied)
-            return false;
-        // The copy takes the journal mode of the file with its pages.
-        copy.use_rollback_journal("main");
-        return true;
+        copy.emplace(file, Open::or_create);
     } catch (const Refusal&) {
         // What stands in the way is the copy's, not the file's: it is a copy that cannot be written.
         return false;
-    } catch (const SQLite::Exception&) {
+    }
+    sqlite3* target = copy->connection_->getHandle();
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_->getHandle(), "main");
+    const int stepped = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE && reads_this_file(stepped))
+        sql::fail(*connection_, SQLite::Exception(sqlite3_errstr(stepped), stepped),
+                  {.files = {QString::fromStdString(connection_->getFilename())}});
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        return false;
+    try {
+        // The copy takes the journal mode of the file with its pages.
+        copy->use_rollback_journal("main");
+    } catch (const Refusal&) {
         return false;
     }
+    return true;
 }
 
 bool Database::is_intact() const

@@ -49,6 +49,7 @@ public:
     /// How long a file opened from now on is waited for while another program holds it.
     static inline std::chrono::milliseconds busy_wait = std::chrono::seconds(5);
 
+    /// A file whose text is not kept in UTF-8 is refused as a `ForeignEncoding`.
     explicit Database(const QString& file, Open mode = Open::existing);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
@@ -81,7 +82,8 @@ public:
     void keep_unchanged(const std::function<void()>& step);
     /// Writes the main file into a new file through SQLite, so that the copy holds every committed step, also
     /// those that another program's WAL mode keeps in a log beside the file, and is in the rollback journal.
-    /// The copy is on the disk when it returns. False when it cannot be written.
+    /// The copy is on the disk when it returns. False when the copy cannot be written; this file, when it
+    /// cannot be read, is refused as any file is.
     bool copy_to(const QString& file) const;
 
     /// Grows whenever rows are written, a layout is changed or the file is opened anew.
