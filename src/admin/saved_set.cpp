@@ -71,7 +71,14 @@ public:
     void copy(const QDir& source, const QString& name, const Database* open = nullptr)
     {
         const QString kept = own_name(name);
-        if (!(open ? open->copy_to(path_of(kept)) : drafts_.copy(source.filePath(name), kept)))
+        bool copied = false;
+        try {
+            copied = open ? open->copy_to(path_of(kept)) : drafts_.copy(source.filePath(name), kept);
+        } catch (const Refusal& refusal) {
+            // The open file itself cannot be read. The failure says that nothing changed.
+            throw Refusal(failure_ + "\n" + QString(refusal.message()).remove(nothing_changed));
+        }
+        if (!copied)
             fail(name);
         // The container goes last: until it is in place, the step has not happened.
         names_.insert(kept == container_file ? names_.size() : 0, kept);
@@ -99,9 +106,11 @@ private:
     QStringList names_;
 };
 
-/// Whether the file is whole and the step, which may read and upgrade it, gets through. What the step
-/// refuses is refused after the failure.
-bool is_usable(const QString& file, const std::function<void(Database&)>& step, const QString& failure = {})
+/// Whether the file is whole and the step, which may read and upgrade it, gets through. `name` is the file of
+/// the set that it is a copy of. What the step refuses is refused after the failure; a fault of the program
+/// is thrown as it is.
+bool is_usable(const QString& file, const QString& name, const std::function<void(Database&)>& step,
+               const QString& failure)
 {
     try {
         Database database(file);
@@ -109,42 +118,35 @@ bool is_usable(const QString& file, const std::function<void(Database&)>& step, 
             return false;
         step(database);
         return true;
+    } catch (const ForeignEncoding& foreign) {
+        throw Refusal(failure + "\n文件【" + name + "】的文字是" + foreign.encoding() +
+                      "编码，不是本系统使用的UTF-8编码。");
     } catch (const DamagedFile&) {
         return false;
     } catch (const Refusal& refusal) {
         // The failure says that nothing changed.
         throw Refusal(failure + "\n" + QString(refusal.message()).remove(nothing_changed));
-    } catch (const std::exception&) {
-        return false;
     }
 }
 
-/// What the save checks of its copy, and the restore of a set, before either puts it in place.
+/// What the save checks of its copy before it puts it in place.
 void check_container(Database& container)
 {
     name_damaged_cells(container);
     check_data_folder(container, {DataFile::container}, Checked::cells);
 }
 
-/// The settings table of a set, which the start checks as it checks the container.
-void check_settings(Database& settings)
+/// The container of a set with the settings that a start will attach to it, those of the set or those in
+/// force, checked together as the start opens them, then brought up to what the start and the login ensure
+/// with the switches that they will read.
+void check_as_started(Database& container, const QString& settings)
 {
-    name_damaged_cells(settings);
-    check_data_folder(settings, {DataFile::settings}, Checked::cells);
-    unit_record(settings);
-}
-
-/// The switches that a start on the restored files reads: those of the set's settings, when it brings them
-/// and they can be read, else those in force. Settings that cannot be read are refused by their check.
-Features switches_after_restore(const Session& session, const SetDrafts& drafts, const QStringList& names)
-{
-    if (!names.contains(settings_file, Qt::CaseInsensitive))
-        return session.features;
-    try {
-        return flag_record(Database(drafts.path_of(settings_file)));
-    } catch (const std::exception&) {
-        return session.features;
-    }
+    container.attach(settings);
+    name_damaged_cells(container);
+    check_data_folder(container, {DataFile::container, DataFile::settings}, Checked::cells);
+    unit_record(container);
+    upgrade_schema_at_start(container);
+    upgrade_schema_at_login(container, flag_record(container));
 }
 
 void refuse_data_folder(const Session& session, const QDir& folder, const QString& failure)
@@ -179,7 +181,7 @@ void save_data(Session& session, const QDir& folder, const FileProgress& progres
             progress(++done, static_cast<int>(names.size()));
         }
     });
-    if (!is_usable(drafts.path_of(container_file), check_container, failure))
+    if (!is_usable(drafts.path_of(container_file), container_file, check_container, failure))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
     // Until the container is in place, the set is the earlier one.
     drafts.put_in_place(false);
@@ -203,26 +205,36 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         progress(++done, static_cast<int>(names.size()));
     }
 
-    const Features restored_switches = switches_after_restore(session, drafts, names);
-    const auto upgrade = [&](Database& container) {
-        check_container(container);
-        upgrade_schema_at_start(container);
-        upgrade_schema_at_login(container, restored_switches);
-    };
+    const bool brings_settings = names.contains(settings_file, Qt::CaseInsensitive);
+    const QString settings =
+        brings_settings ? drafts.path_of(settings_file) : session.data_folder().filePath(settings_file);
+    // Nothing is put in place that the start would then refuse, or that could not be opened now.
     if (holds_unfinished_steps(folder, names) ||
-        !is_usable(drafts.path_of(container_file), upgrade, failure) ||
-        (names.contains(settings_file, Qt::CaseInsensitive) &&
-         !is_usable(drafts.path_of(settings_file), check_settings, failure)))
+        (brings_settings && !is_usable(
+                                settings, settings_file, [](Database&) {}, failure)) ||
+        !is_usable(
+            drafts.path_of(container_file), container_file,
+            [&](Database& container) { check_as_started(container, settings); }, failure))
         throw Refusal(failure + "\n该文件夹中的数据文件已经损坏或不完整。");
 
+    // Only another program that takes a file in the meantime can stop the files from opening again.
+    const auto reopen = [&](const QString& done) {
+        try {
+            session.open_tables();
+        } catch (const Refusal& refusal) {
+            throw FinalRefusal(done + "但是现在不能打开：\n" +
+                               QString(refusal.message()).remove(nothing_changed) +
+                               "\n请关闭使用该文件的程序，然后重新启动本系统。");
+        }
+    };
     session.close_tables();
     try {
         drafts.put_in_place(true);
     } catch (const Refusal&) {
-        session.open_tables();
+        reopen(failure + "\n系统现有的数据");
         throw;
     }
-    session.open_tables();
+    reopen("保存的数据已经恢复到系统中，");
 }
 
 } // namespace korvel

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -53,6 +54,8 @@ Session::Session(const QDir& program_folder)
 
 void Session::open_tables()
 {
+    // Open with all that the start ensures, or closed: never half-open.
+    auto closed = qScopeGuard([&] { database_.reset(); });
     // As another tool may have left them: a folder that is refused is left as it was found.
     database_.emplace(data_folder().filePath(container_file), Database::Open::as_found);
     database().attach(data_folder().filePath(settings_file));
@@ -63,6 +66,7 @@ void Session::open_tables()
     gz_qjblsds = has_income_tax(salary_columns());
     features = flag_record(database());
     salary_months_ = stored_months(database(), tables::korvelgz);
+    closed.dismiss();
 }
 
 void Session::add_or_remove_months(const std::function<void()>& step)

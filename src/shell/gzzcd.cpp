@@ -115,6 +115,10 @@ void gzzcd::run(const std::function<void()>& step)
         return;
     try {
         step();
+    } catch (const FinalRefusal& refusal) {
+        failed_ = true;
+        context_.dialogs.tell({refusal.message() + start_refused, title::sincere, Icon::stop});
+        close();
     } catch (const Refusal& refusal) {
         context_.dialogs.tell({refusal.message()});
     } catch (const std::exception&) {

@@ -1,3 +1,6 @@
+#include "admin/saved_set.h"
+
+#include "platform/base/refusal.h"
 #include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
@@ -6,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -209,6 +213,79 @@ TEST_F(SavedSet, ASetThatTheStartOrAStepWouldRefuseIsRefusedAndReplacesNothing)
     sqlite3("UPDATE korvelgz SET 奖金Y = NULL WHERE 姓名 = '李四'", saved_container);
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_THAT(salaries(), ElementsAre("张三|0.01", "李四|0.00"));
+}
+
+TEST_F(SavedSet, ASetWhoseTextIsNotInUtf8IsRefusedNamingItsFileAndReplacesNothing)
+{
+    save(set.path());
+    QFile::copy(session().data_folder().filePath(settings_file), set.filePath(settings_file));
+    add_employees("姓名", {"王五"});
+    const QStringList before = salaries();
+    const QByteArray files = contents(session().data_folder());
+    for (const QString& file : {container_file, settings_file}) {
+        QFile saved(set.filePath(file));
+        ASSERT_TRUE(saved.open(QFile::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        saved.close();
+        rewrite_in_encoding(saved.fileName(), "UTF-16le");
+        EXPECT_EQ(restore(set.path()).text, "数据恢复失败，系统现有的数据没有改变！\n文件【" + file +
+                                                "】的文字是UTF-16le编码，不是本系统使用的UTF-8编码。");
+        EXPECT_EQ(salaries(), before);
+        EXPECT_TRUE(contents(session().data_folder()) == files) << file.toStdString();
+        ASSERT_TRUE(saved.open(QFile::WriteOnly | QFile::Truncate) && saved.write(bytes) == bytes.size());
+        saved.close();
+    }
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+}
+
+// The start that ends a restore attaches the settings in force to the set's container: a restore checks them
+// together, before it puts anything in place.
+TEST_F(SavedSet, ARestoreWhileAnotherProgramHoldsTheSettingsChangesNothingAndSaysSo)
+{
+    save(set.path());
+    add_employees("姓名", {"王五"});
+    const QStringList before = salaries();
+    const QByteArray files = contents(session().data_folder());
+    {
+        const HeldFile other(session().data_folder().filePath(settings_file));
+        EXPECT_EQ(restore(set.path()).text, "数据恢复失败，系统现有的数据没有改变！\n"
+                                            "文件【dengluma.db】正被另一个程序使用，本系统暂时不能读写。\n"
+                                            "请关闭使用它的程序后再操作。");
+        EXPECT_TRUE(contents(session().data_folder()) == files);
+    }
+    EXPECT_EQ(salaries(), before);
+    EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+
+    // Files that cannot be opened leave the session closed, never half-open.
+    session().close_tables();
+    {
+        const HeldFile other(session().data_folder().filePath(settings_file));
+        EXPECT_THROW(session().open_tables(), Refusal);
+        EXPECT_THROW(session().database(), std::bad_optional_access);
+    }
+    session().open_tables();
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+}
+
+// SQLite without memory stands for a fault of the program during the check: it reaches the error handler,
+// and the set is not called damaged.
+TEST_F(SavedSet, AFaultDuringTheCheckOfASetIsNoDamagedSet)
+{
+    save(set.path());
+    sqlite3_hard_heap_limit64(sqlite3_memory_used());
+    try {
+        restore_data(session(), set, [](int, int) {});
+        ADD_FAILURE() << "restored";
+    } catch (const Refusal& refusal) {
+        ADD_FAILURE() << refusal.message().toStdString();
+    } catch (const SQLite::Exception& fault) {
+        EXPECT_EQ(fault.getErrorCode(), SQLITE_NOMEM);
+    }
+    sqlite3_hard_heap_limit64(0);
+    EXPECT_THAT(salaries(), ElementsAre("张三|100.00", "李四|200.50"));
+    EXPECT_THAT(session().data_folder().entryList(QDir::Files), ElementsAre("dengluma.db", "korvelcx.db"));
 }
 
 TEST_F(SavedSet, ASaveRefusesWhatTheRestoreWouldRefuseAndLeavesTheEarlierSet)

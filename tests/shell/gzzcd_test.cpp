@@ -644,6 +644,43 @@ TEST_F(MainWindow, EveryStartNamesADamagedFileAndItsRemedy)
     EXPECT_NO_THROW(Session{program_folder()});
 }
 
+// SQLite attaches no file of another text encoding to one in UTF-8.
+TEST_F(MainWindow, AFileWhoseTextIsNotInUtf8StopsTheStartNamingIt)
+{
+    const QDir data = session().data_folder();
+    for (const QString& file : {container_file, settings_file}) {
+        const QString path = data.filePath(file);
+        const QByteArray before = bytes_of(path);
+        rewrite_in_encoding(path, "UTF-16le");
+        const QByteArray rewritten = bytes_of(path);
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{
+                        "文件【" + file +
+                            "】的文字是UTF-16le编码，不是本系统使用的UTF-8编码，本系统不能使用其中的数据！\n"
+                            "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                            "换上最近一次保存的数据。本次操作已经取消。" +
+                            start_refused,
+                        title::sincere, Icon::stop}));
+        EXPECT_TRUE(bytes_of(path) == rewritten) << file.toStdString();
+        QFile whole(path);
+        ASSERT_TRUE(whole.open(QFile::WriteOnly | QFile::Truncate) && whole.write(before) == before.size());
+    }
+    EXPECT_NO_THROW(Session{program_folder()});
+}
+
+// Such as a restore whose files, once in place, another program takes before they open again.
+TEST_F(MainWindow, ARefusalAfterWhichTheProgramCannotGoOnIsShownAndEndsIt)
+{
+    start();
+    program().run([] { throw FinalRefusal("保存的数据已经恢复到系统中，但是现在不能打开。"); });
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Message{"保存的数据已经恢复到系统中，但是现在不能打开。" + start_refused,
+                                    title::sincere, Icon::stop}));
+    EXPECT_TRUE(program().has_failed());
+    EXPECT_FALSE(program().isVisible());
+}
+
 TEST_F(MainWindow, ADamagedTableRefusesTheMonthAsADamagedFileAndTheProgramGoesOn)
 {
     create_items({col::bonus});
