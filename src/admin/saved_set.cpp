@@ -120,7 +120,7 @@ bool is_usable(const QString& file, const QString& name, const std::function<voi
         return true;
     } catch (const ForeignEncoding& foreign) {
         throw Refusal(failure + "\n文件【" + name + "】的文字是" + foreign.encoding() +
-                      "编码，不是本系统使用的UTF-8编码。");
+                      "编码，不是UTF-8编码。");
     } catch (const DamagedFile&) {
         return false;
     } catch (const Refusal& refusal) {

@@ -229,7 +229,7 @@ TEST_F(SavedSet, ASetWhoseTextIsNotInUtf8IsRefusedNamingItsFileAndReplacesNothin
         saved.close();
         rewrite_in_encoding(saved.fileName(), "UTF-16le");
         EXPECT_EQ(restore(set.path()).text, "数据恢复失败，系统现有的数据没有改变！\n文件【" + file +
-                                                "】的文字是UTF-16le编码，不是本系统使用的UTF-8编码。");
+                                                "】的文字是UTF-16le编码，不是UTF-8编码。");
         EXPECT_EQ(salaries(), before);
         EXPECT_TRUE(contents(session().data_folder()) == files) << file.toStdString();
         ASSERT_TRUE(saved.open(QFile::WriteOnly | QFile::Truncate) && saved.write(bytes) == bytes.size());

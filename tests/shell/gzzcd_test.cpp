@@ -657,7 +657,7 @@ TEST_F(MainWindow, AFileWhoseTextIsNotInUtf8StopsTheStartNamingIt)
         EXPECT_THAT(dialogs.take(),
                     ElementsAre(Message{
                         "文件【" + file +
-                            "】的文字是UTF-16le编码，不是本系统使用的UTF-8编码，本系统不能使用其中的数据！\n"
+                            "】的文字是UTF-16le编码，不是UTF-8编码，\n本系统不能使用其中的数据！\n"
                             "请按说明文件README中“Where the data lies”一节的步骤，\n"
                             "换上最近一次保存的数据。本次操作已经取消。" +
                             start_refused,

@@ -37,14 +37,16 @@ inline QString file_names(const QStringList& files)
 /// files of a saved set take its place, as README says under "Where the data lies".
 class DamagedFile : public Refusal {
 public:
-    explicit DamagedFile(const QStringList& files) : DamagedFile(files, "已经损坏或缺失") {}
+    explicit DamagedFile(const QStringList& files)
+        : DamagedFile(files, "已经损坏或缺失，本系统不能使用其中的数据！")
+    {
+    }
 
 protected:
-    /// `fault` says what is wrong with the files, as "已经损坏或缺失".
+    /// `fault` ends the first line, which begins with the files' names.
     DamagedFile(const QStringList& files, const QString& fault)
         : Refusal(file_names(files) + fault +
-                  "，本系统不能使用其中的数据！\n"
-                  "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                  "\n请按说明文件README中“Where the data lies”一节的步骤，\n"
                   "换上最近一次保存的数据。本次操作已经取消。")
     {
     }
@@ -55,7 +57,8 @@ protected:
 class ForeignEncoding : public DamagedFile {
 public:
     ForeignEncoding(const QString& file, const QString& encoding)
-        : DamagedFile({file}, "的文字是" + encoding + "编码，不是本系统使用的UTF-8编码"), encoding_(encoding)
+        : DamagedFile({file}, "的文字是" + encoding + "编码，不是UTF-8编码，\n本系统不能使用其中的数据！"),
+          encoding_(encoding)
     {
     }
 
