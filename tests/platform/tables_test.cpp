@@ -657,10 +657,9 @@ TEST_F(Stored, NamesAFileWhoseTextIsNotInUtf8)
     const QString file = folder.filePath("b.db");
     Database(file, Database::Open::or_create).create_table("other", layout);
     rewrite_in_encoding(file, "UTF-16le");
-    const QString foreign =
-        "文件【b.db】的文字是UTF-16le编码，不是UTF-8编码，\n本系统不能使用其中的数据！\n"
-        "请按说明文件README中“Where the data lies”一节的步骤，\n"
-        "换上最近一次保存的数据。本次操作已经取消。";
+    const QString foreign = "文件【b.db】的文字是UTF-16le编码，不是UTF-8编码，\n本系统不能使用其中的数据！\n"
+                            "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                            "换上最近一次保存的数据。本次操作已经取消。";
     EXPECT_EQ(damage_of([&] { Database{file}; }), foreign);
     EXPECT_EQ(damage_of([&] { database.attach(file); }), foreign);
     // The main file named, when it is the foreign one.

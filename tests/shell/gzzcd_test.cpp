@@ -654,14 +654,14 @@ TEST_F(MainWindow, AFileWhoseTextIsNotInUtf8StopsTheStartNamingIt)
         rewrite_in_encoding(path, "UTF-16le");
         const QByteArray rewritten = bytes_of(path);
         EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE);
-        EXPECT_THAT(dialogs.take(),
-                    ElementsAre(Message{
-                        "文件【" + file +
-                            "】的文字是UTF-16le编码，不是UTF-8编码，\n本系统不能使用其中的数据！\n"
-                            "请按说明文件README中“Where the data lies”一节的步骤，\n"
-                            "换上最近一次保存的数据。本次操作已经取消。" +
-                            start_refused,
-                        title::sincere, Icon::stop}));
+        EXPECT_THAT(
+            dialogs.take(),
+            ElementsAre(Message{"文件【" + file +
+                                    "】的文字是UTF-16le编码，不是UTF-8编码，\n本系统不能使用其中的数据！\n"
+                                    "请按说明文件README中“Where the data lies”一节的步骤，\n"
+                                    "换上最近一次保存的数据。本次操作已经取消。" +
+                                    start_refused,
+                                title::sincere, Icon::stop}));
         EXPECT_TRUE(bytes_of(path) == rewritten) << file.toStdString();
         QFile whole(path);
         ASSERT_TRUE(whole.open(QFile::WriteOnly | QFile::Truncate) && whole.write(before) == before.size());
