@@ -103,15 +103,6 @@ int open(const char* path, int flags, ...)
     return open_at(AT_FDCWD, path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
-    va_end(arguments);
-    return open_at(AT_FDCWD, path, flags, mode);
-}
-
 int openat(int folder, const char* path, int flags, ...)
 {
     va_list arguments;
@@ -121,14 +112,9 @@ int openat(int folder, const char* path, int flags, ...)
     return open_at(folder, path, flags, mode);
 }
 
-int openat64(int folder, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
-    va_end(arguments);
-    return open_at(folder, path, flags, mode);
-}
+// The C library's own names for the same calls.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 ssize_t write(int file, const void* bytes, size_t size)
 {
