@@ -109,14 +109,15 @@ private:
 /// Whether the file is whole and the step, which may read and upgrade it, gets through. `name` is the file of
 /// the set that it is a copy of. What the step refuses is refused after the failure; a fault of the program
 /// is thrown as it is.
-bool is_usable(const QString& file, const QString& name, const std::function<void(Database&)>& step,
-               const QString& failure)
+bool is_usable(const QString& file, const QString& name, const QString& failure,
+               const std::function<void(Database&)>& step = {})
 {
     try {
         Database database(file);
         if (!database.is_intact())
             return false;
-        step(database);
+        if (step)
+            step(database);
         return true;
     } catch (const ForeignEncoding& foreign) {
         throw Refusal(failure + "\n文件【" + name + "】的文字是" + foreign.encoding() +
@@ -181,7 +182,7 @@ void save_data(Session& session, const QDir& folder, const FileProgress& progres
             progress(++done, static_cast<int>(names.size()));
         }
     });
-    if (!is_usable(drafts.path_of(container_file), container_file, check_container, failure))
+    if (!is_usable(drafts.path_of(container_file), container_file, failure, check_container))
         throw Refusal(failure + "\n复制出的数据文件没有通过检查。");
     // Until the container is in place, the set is the earlier one.
     drafts.put_in_place(false);
@@ -210,11 +211,9 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         brings_settings ? drafts.path_of(settings_file) : session.data_folder().filePath(settings_file);
     // Nothing is put in place that the start would then refuse, or that could not be opened now.
     if (holds_unfinished_steps(folder, names) ||
-        (brings_settings && !is_usable(
-                                settings, settings_file, [](Database&) {}, failure)) ||
-        !is_usable(
-            drafts.path_of(container_file), container_file,
-            [&](Database& container) { check_as_started(container, settings); }, failure))
+        (brings_settings && !is_usable(settings, settings_file, failure)) ||
+        !is_usable(drafts.path_of(container_file), container_file, failure,
+                   [&](Database& container) { check_as_started(container, settings); }))
         throw Refusal(failure + "\n该文件夹中的数据文件已经损坏或不完整。");
 
     // Only another program that takes a file in the meantime can stop the files from opening again.
@@ -222,19 +221,19 @@ void restore_data(Session& session, const QDir& folder, const FileProgress& prog
         try {
             session.open_tables();
         } catch (const Refusal& refusal) {
-            throw FinalRefusal(done + "但是现在不能打开：\n" +
+            throw FinalRefusal(done + "\n但是现在不能打开数据文件：" +
                                QString(refusal.message()).remove(nothing_changed) +
-                               "\n请关闭使用该文件的程序，然后重新启动本系统。");
+                               "\n问题解决后请重新启动本系统。");
         }
     };
     session.close_tables();
     try {
         drafts.put_in_place(true);
     } catch (const Refusal&) {
-        reopen(failure + "\n系统现有的数据");
+        reopen(failure);
         throw;
     }
-    reopen("保存的数据已经恢复到系统中，");
+    reopen("保存的数据已经恢复到系统中。");
 }
 
 } // namespace korvel
