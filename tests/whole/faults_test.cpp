@@ -454,6 +454,15 @@ TEST_F(Syncs, AWorkbookIsOnTheDiskWithItsNameBeforeTheOlderOneThatGivesWayIsRemo
     Sheet sheet("工资表");
     sheet.write("A1", "张三", {});
     record([&] { WorkbookFolder(folder).save(sheet, "工资表"); });
+    // Written once, as its own draft, which takes the workbook's name: no scratch file to remove, no copy.
+    std::vector<std::string> named_in_folder;
+    for (size_t index = 0; index < disk.log.size(); ++index) {
+        if (const Call call = call_at(index); call.kind != "tell" && call.kind != "sync" &&
+                                              std::filesystem::path(call.argument).parent_path() == path)
+            named_in_folder.push_back(call.kind + ' ' +
+                                      std::filesystem::path(call.argument).filename().string());
+    }
+    EXPECT_THAT(named_in_folder, ElementsAre("rename 工资表.xlsx", "unlink 工资表.xls"));
 
     const size_t named_workbook = named(folder.canonicalPath() + "/工资表.xlsx");
     const size_t removed = first("unlink", folder.canonicalPath() + "/工资表.xls");
