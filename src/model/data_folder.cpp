@@ -77,12 +77,16 @@ char16_t ascii_upper(char16_t character)
 
 /// The statement without what SQLite ignores in it: the case of ASCII letters outside texts, blanks but one
 /// between two words, and the backticks or brackets around a name. Double quotes stay, since SQLite writes
-/// them around a name that another tool renamed, but not around the name of a table after
+/// them around a name that another tool renamed, but not around the name of a table, which SQLite writes
+/// so in the table's statement and in those of its indexes whenever the table is renamed, also by
 /// `Database::rearrange_columns`.
 QString canonical(QString statement)
 {
     static const QRegularExpression renamed_table(R"x(^CREATE TABLE "(\w+)")x");
+    static const QRegularExpression renamed_indexed_table(
+        R"x(^(CREATE (?:UNIQUE )?INDEX \S+\s+ON\s+)"(\w+)")x");
     statement.replace(renamed_table, "CREATE TABLE \\1");
+    statement.replace(renamed_indexed_table, "\\1\\2");
     QString plain;
     plain.reserve(statement.size());
     bool blank = false;
@@ -209,6 +213,26 @@ void check_needed_columns(DataFile file, const QString& table, const Columns& pr
     }
 }
 
+/// What SQLite makes itself under its prefix: the counters of the row ids, the statistics of ANALYZE, and
+/// the indexes of a table's constraints, which have no statement of their own and which the table's
+/// declaration shows. Any other object with the prefix is another tool's.
+bool is_sqlites_own(const StoredObject& object)
+{
+    static const QStringList tables{"sqlite_sequence", "sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
+                                    "sqlite_stat4"};
+    if (object.type == "table")
+        return tables.contains(object.name);
+    return object.type == "index" && object.statement.isEmpty() &&
+           object.name.startsWith("sqlite_autoindex_" + object.table + '_');
+}
+
+/// The name of an index in a statement of the program's own, as `Database` writes them.
+QString index_name_of(const QString& statement)
+{
+    static const QRegularExpression name(R"x(^CREATE INDEX `([^`]+)`)x");
+    return name.match(statement).captured(1);
+}
+
 class FolderCheck {
 public:
     FolderCheck(const Database& database, const QList<DataFile>& files) : database_(database), files_(files)
@@ -220,9 +244,7 @@ public:
         if (object.file >= files_.size())
             return;
         const DataFile file = files_.at(object.file);
-        // SQLite's own, such as the counters of the row ids and the indexes of a table's constraints, which
-        // the table's declaration would show.
-        if (object.name.startsWith("sqlite_", Qt::CaseInsensitive))
+        if (is_sqlites_own(object))
             return;
         if (object.type == "view") {
             refuse(file, "的视图【" + object.name + "】", "不是本系统建立的",
@@ -262,14 +284,23 @@ private:
         // The clerk may index the category order that he makes.
         if (declared && declared->hand_made)
             return;
+        const QString named = table_named(object.table) + "上的索引【" + object.name + "】";
+        const QString remedy = "请删除该索引，" + or_restore;
         if (declared) {
+            const QStringList indexes = declared_indexes(declared->table);
             const QString found = canonical(object.statement);
-            if (std::ranges::any_of(declared_indexes(declared->table),
-                                    [&](const QString& index) { return canonical(index) == found; }))
+            if (std::ranges::any_of(indexes, [&](const QString& index) { return canonical(index) == found; }))
                 return;
+            // One of the program's names, on other columns: the first is the one that it makes now.
+            const auto made = std::ranges::find_if(indexes, [&](const QString& index) {
+                return same_column_name(index_name_of(index), object.name);
+            });
+            if (made != indexes.end()) {
+                refuse(file, named, QString("声明为“%1”，本系统建立的是“%2”").arg(object.statement, *made),
+                       remedy);
+            }
         }
-        refuse(file, table_named(object.table) + "上的索引【" + object.name + "】", "不是本系统建立的",
-               "请删除该索引，" + or_restore);
+        refuse(file, named, "不是本系统建立的", remedy);
     }
 
     void check_table(DataFile file, const StoredObject& object) const

@@ -238,12 +238,29 @@ TEST_F(DataFolder, ObjectsUnderTheProgramsNamesOrOverItsTablesStopTheStartBefore
          object_refused("korvelcx.db", "数据表【korvelgz】上的索引【j】", index_remedy)},
         {"CREATE UNIQUE INDEX u ON korvelgz (员工编号)",
          object_refused("korvelcx.db", "数据表【korvelgz】上的索引【u】", index_remedy)},
-        // An index that the program makes, but on another column.
+        // An index that the program makes, but on another column: the refusal says what differs.
         {"DROP INDEX korvelgz_by_key; CREATE INDEX korvelgz_by_key ON korvelgz (姓名, _pos)",
-         object_refused("korvelcx.db", "数据表【korvelgz】上的索引【korvelgz_by_key】", index_remedy)},
+         "文件【korvelcx.db】中数据表【korvelgz】上的索引【korvelgz_by_key】声明为“CREATE INDEX korvelgz_by_key ON "
+         "korvelgz (姓名, _pos)”，本系统建立的是“CREATE INDEX `korvelgz_by_key` ON `korvelgz` (`工资日期`, _pos)”，"
+         "不能使用这些数据！\n" +
+             index_remedy + or_restore},
         {"CREATE TRIGGER t BEFORE UPDATE ON KORVELGZ BEGIN SELECT RAISE(IGNORE); END",
          object_refused("korvelcx.db", "数据表【KORVELGZ】上的触发器【t】",
                         "触发器会改变或拦下本系统保存的数据。请删除该触发器，")},
+        // SQLite's prefix hides nothing: only what SQLite itself makes under it is passed over.
+        {"PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('trigger', 'sqlite_t1', 'korvelgz', 0, "
+         "'CREATE TRIGGER sqlite_t1 AFTER UPDATE ON korvelgz BEGIN UPDATE korvelgz SET 奖金Y = 99900 "
+         "WHERE _id = NEW._id; END')",
+         object_refused("korvelcx.db", "数据表【korvelgz】上的触发器【sqlite_t1】",
+                        "触发器会改变或拦下本系统保存的数据。请删除该触发器，")},
+        {"PRAGMA writable_schema = ON; CREATE VIEW sqlite_v AS SELECT 1",
+         object_refused("korvelcx.db", "的视图【sqlite_v】",
+                        "视图会使本系统改变数据表的步骤失败。请删除该视图，")},
+        {"PRAGMA writable_schema = ON; CREATE TABLE sqlite_stat9 (tbl, idx, stat)",
+         object_refused("korvelcx.db", "的数据表【sqlite_stat9】", "请删除该数据表，")},
+        {"PRAGMA writable_schema = ON; CREATE INDEX sqlite_autoindex_korvelgz_1 ON korvelgz (员工编号)",
+         object_refused("korvelcx.db", "数据表【korvelgz】上的索引【sqlite_autoindex_korvelgz_1】",
+                        index_remedy)},
     };
     for (const auto& [damage, refused] : folders) {
         sqlite3(damage);
@@ -309,6 +326,10 @@ TEST_F(DataFolder, WhatSQLiteIgnoresInADeclarationIsAccepted)
     rebuild("korvelgz", "`奖金Y` SCALED_INT(16,2) DEFAULT 0", "奖金Y  scaled_int( 16, 2 )\n default 0");
     rebuild("jx_gzzk", "`自销额`", "[自销额]");
     sqlite3("DROP INDEX korvelgz_by_key; CREATE INDEX korvelgz_by_key ON korvelgz(工资日期,_pos)");
+    // SQLite quotes the table's name wherever a rename of the table rewrites it, in its indexes too.
+    sqlite3("ALTER TABLE korvelgz RENAME TO korvelgz_old; ALTER TABLE korvelgz_old RENAME TO korvelgz");
+    ASSERT_EQ(sqlite3("SELECT sql FROM sqlite_master WHERE name = 'korvelgz_in_order'").trimmed(),
+              "CREATE INDEX `korvelgz_in_order` ON \"korvelgz\" (_pos, `员工编号`, `姓名`, `员工类别`)");
     // SQLite's own statistics, which change no result.
     sqlite3("ANALYZE");
     EXPECT_EQ(refusal_at_start(), "");
