@@ -373,7 +373,7 @@ void check_cells(const Database& database)
 {
     for (const TableDeclaration& declared : table_declarations()) {
         if (database.has_table(declared.table))
-            database.check_numbers(declared.table);
+            database.check_cells(declared.table);
     }
 }
 
@@ -398,6 +398,8 @@ void check_data_folder(Database& database, const QList<DataFile>& files, Checked
 void name_damaged_cells(Database& database)
 {
     database.name_rows_by({col::month, col::name, col::number});
+    // A month that is no text is no month: its row belongs to none, and is passed over.
+    database.accept_blobs_in({col::month});
     database.name_columns_by([](const QString& table, const QString& column) {
         const bool has_items =
             table == tables::korvelgz || table == tables::korvelry || table == tables::korvygcd;

@@ -21,7 +21,8 @@ enum class Checked {
 void check_data_folder(Database& database, const QList<DataFile>& files, Checked depth);
 
 /// Lets a refusal of a damaged cell name its row by the month and the employee, and its column as the clerk
-/// knows it: an item by its display name (`Database::name_rows_by`, `Database::name_columns_by`).
+/// knows it: an item by its display name (`Database::name_rows_by`, `Database::name_columns_by`). A month
+/// that is no text is no damage: its row belongs to no month (`Database::accept_blobs_in`).
 void name_damaged_cells(Database& database);
 
 } // namespace korvel

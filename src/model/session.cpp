@@ -7,6 +7,7 @@
 #include "model/salary_month.h"
 #include "model/schema.h"
 #include "platform/base/drafts.h"
+#include "platform/base/refusal.h"
 #include "platform/base/system.h"
 #include "platform/base/text.h"
 
@@ -47,7 +48,13 @@ Session::Session(const QDir& program_folder)
             settle_drafts(data_folder(), {container_file, settings_file}, companion_suffixes);
         settled.cut_short && !settled.finished)
         start_notice = unfinished_restore(settled);
-    if (!data_folder().exists(container_file))
+    // Only a folder without either file is a first start: a file missing beside the other is refused, and
+    // nothing is made in its place.
+    const bool has_container = data_folder().exists(container_file);
+    const bool has_settings = data_folder().exists(settings_file);
+    if (has_container != has_settings)
+        throw DamagedFile({data_folder().filePath(has_container ? settings_file : container_file)});
+    if (!has_container)
         create_data_folder();
     open_tables();
 }
@@ -115,17 +122,13 @@ void Session::create_data_folder() const
     if (!make_folder(folder))
         throw std::runtime_error("cannot create " + folder.path().toStdString());
     Drafts drafts(folder, {settings_file, container_file}, companion_suffixes);
-    QStringList names;
-    if (!folder.exists(settings_file)) {
-        Database(drafts.path_of(settings_file), Database::Open::or_create)
-            .replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
-        names << settings_file;
-    }
+    Database(drafts.path_of(settings_file), Database::Open::or_create)
+        .replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
     {
         Database container(drafts.path_of(container_file), Database::Open::or_create);
         create_shipped_tables(container);
     }
-    if (!drafts.put_in_place(names << container_file).done())
+    if (!drafts.put_in_place({settings_file, container_file}).done())
         throw std::runtime_error("cannot create the data folder " + folder.path().toStdString());
 }
 

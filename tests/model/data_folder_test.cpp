@@ -6,6 +6,7 @@
 #include "entry/withholding.h"
 #include "items/item_creation.h"
 #include "items/item_deletion.h"
+#include "model/employee_key.h"
 #include "model/items.h"
 #include "model/schema.h"
 #include "performance/post_rules.h"
@@ -387,6 +388,44 @@ TEST_F(DataFolder, ASaveAndARestoreRefuseWhatTheStartRefuses)
     }
     EXPECT_TRUE(bytes_of(set.filePath(container_file)) == damaged_set);
     EXPECT_FALSE(damaged_set == saved);
+}
+
+TEST_F(DataFolder, ANullTextIsTheEmptyTextEverywhereAndABlobInATextColumnIsADamagedCell)
+{
+    fill();
+    reopen();
+    // As another tool leaves a cell that it emptied.
+    sqlite3(
+        "UPDATE korvelgz SET 员工编号 = NULL WHERE 姓名 = '张三'; UPDATE korvelgz SET 姓名 = NULL WHERE 姓名 = '李四'");
+    EXPECT_EQ(load_rows_of(database(), tables::korvelgz, session().in_salary_month(tables::korvelgz),
+                           EmployeeKey::typed("张三", ""), {col::name})
+                  .size(),
+              1);
+    EXPECT_EQ(load_rows_of(database(), tables::korvelgz, session().in_salary_month(tables::korvelgz),
+                           EmployeeKey::typed("", "2"), {col::name})
+                  .size(),
+              1);
+    prepare_month(database(), SalaryMonth{2014, 11}, session().features);
+    EXPECT_EQ(sqlite3("SELECT group_concat(typeof(姓名) || ' ' || typeof(员工编号), ', ') FROM korvelgz "
+                      "WHERE 工资日期 = '2014年11月'")
+                  .trimmed(),
+              "text text, text text");
+
+    // A blob is refused by the save, naming the table, the month, the employee and the column.
+    sqlite3(
+        "UPDATE korvelgz SET 员工类别 = CAST('生产' AS BLOB) WHERE 员工编号 = '2' AND 工资日期 = '2014年10月'");
+    const QDir set = output_folder().filePath("备份");
+    try {
+        save_data(session(), set, [](int, int) {});
+        ADD_FAILURE() << "saved";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(
+            refusal.message(),
+            "数据保存失败，以前保存的数据没有改变！\n数据表【korvelgz】已经损坏：工资日期为“2014年10月”、"
+            "姓名为“”、员工编号为“2”的一行，【员工类别】中存储的二进制数据不是本系统保存的文本。\n"
+            "请用其他程序改正或清空该值，或者恢复最近一次保存的数据后再试。");
+    }
+    EXPECT_FALSE(set.exists(container_file));
 }
 
 TEST_F(DataFolder, EveryFolderThatTheProgramWritesPasses)

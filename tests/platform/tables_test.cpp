@@ -99,7 +99,7 @@ TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
            "UPDATE t SET 金额Y = NULL WHERE 姓名 = 'a'; UPDATE t SET 金额Y = 1250.0 WHERE 姓名 = 'b'");
     EXPECT_THAT(lines(database.load("t")),
                 ElementsAre("01|a|0.00", "01|b|12.50", "01|c|999.99", "01|d|-99.99"));
-    EXPECT_NO_THROW(database.check_numbers("t"));
+    EXPECT_NO_THROW(database.check_cells("t"));
 
     database.name_rows_by({"姓名", "员工编号"});
     const struct {
@@ -121,7 +121,7 @@ TEST_F(Stored, ReadsOnlyWholeNumbersFromAScaledColumnAndRefusesAnyOtherValue)
                                        .arg(shown);
         for (const auto& [table, message] : {std::pair{"t", named_row}, {"hand", placed_row}}) {
             for (const auto& read : std::initializer_list<std::function<void()>>{
-                     [&] { database.load(table); }, [&] { database.check_numbers(table); }}) {
+                     [&] { database.load(table); }, [&] { database.check_cells(table); }}) {
                 try {
                     read();
                     ADD_FAILURE() << value << " in " << table;
@@ -143,13 +143,13 @@ TEST_F(Stored, ReadsOnlyZeroOrOneFromALogicalColumn)
     sqlite("UPDATE flags SET 按业绩 = NULL WHERE 姓名 = 'b'; UPDATE flags SET 按业绩 = 1.0 WHERE 姓名 = 'c';"
            "UPDATE flags SET 按业绩 = '1' WHERE 姓名 = 'd'");
     EXPECT_THAT(lines(database.load("flags")), ElementsAre("a|√", "b|", "c|√", "d|√"));
-    EXPECT_NO_THROW(database.check_numbers("flags"));
+    EXPECT_NO_THROW(database.check_cells("flags"));
 
     database.name_rows_by({"姓名"});
     for (const QString value : {"'true'", "'√'", "'yes'", "'是'", "0.5", "1.5", "2", "-1", "x'31'"}) {
         sqlite("UPDATE flags SET 按业绩 = " + value + " WHERE 姓名 = 'b'");
         for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { database.load("flags"); }, [&] { database.check_numbers("flags"); }}) {
+                 [&] { database.load("flags"); }, [&] { database.check_cells("flags"); }}) {
             try {
                 read();
                 ADD_FAILURE() << value.toStdString();
@@ -368,6 +368,71 @@ TEST_F(Stored, CopiesNoDamagedCellAndWritesNothingThen)
         EXPECT_TRUE(database.copy_to_front("t", where("月", "01"), month, {"姓名"}));
         database.erase("t", where("月", "03"));
     }
+}
+
+TEST_F(Stored, ANullCellIsTheEmptyTextOrZeroInSQLAsInMemoryAndIsNeverCopiedOn)
+{
+    database.add_columns("t", {Column::logical("新")});
+    database.append("t", table_of({"01|a|1", "01|b|0", "01||2", "01|d|3"}));
+    sqlite("UPDATE t SET 姓名 = NULL, 金额Y = NULL, 新 = NULL WHERE 姓名 = 'b'");
+    EXPECT_THAT(lines(database.load("t"), {"姓名", "金额Y"}),
+                ElementsAre("a|1.00", "|0.00", "|2.00", "d|3.00"));
+    const struct {
+        Filter filter;
+        int found;
+    } filters[]{
+        {where("姓名", ""), 2},
+        {where_stored_one_of("姓名", {"", "a"}), 3},
+        {where_one_of("姓名", {" "}), 2},
+        {where_not("姓名", "a"), 3},
+        {where_not("姓名", ""), 2},
+        {where("金额Y", 0_d), 1},
+        {where_not("金额Y", 1_d), 3},
+        {where("新", false), 4},
+        {where_between("金额Y", -1_d, 1_d), 2},
+        {where_between("姓名", "", "b"), 3},
+    };
+    for (const auto& [filter, found] : filters) {
+        EXPECT_EQ(database.count("t", filter), found);
+        EXPECT_EQ(database.load("t", filter).size(), found);
+    }
+
+    Table month({layout[0]});
+    month.append({"02"});
+    EXPECT_TRUE(database.copy_to_front("t", where("月", "01"), month));
+    EXPECT_EQ(sqlite("SELECT group_concat(typeof(姓名) || typeof(金额Y) || typeof(新), ' ') FROM "
+                     "(SELECT * FROM t WHERE 月 = '02' ORDER BY _pos)"),
+              "textintegerinteger textintegerinteger textintegerinteger textintegerinteger");
+}
+
+TEST_F(Stored, ABlobInATextColumnIsADamagedCellUnlessTheColumnAcceptsIt)
+{
+    database.append("t", table_of({"01|a|1", "01|b|2"}));
+    database.name_rows_by({"月"});
+    sqlite("UPDATE t SET 姓名 = CAST(姓名 AS BLOB) WHERE 姓名 = 'b'");
+    const QString refused =
+        "数据表【t】已经损坏：月为“01”的一行，【姓名】中存储的二进制数据不是本系统保存的文本。\n"
+        "本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
+        "或者恢复最近一次保存的数据后再试。";
+    Table month({layout[0]});
+    month.append({"02"});
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { database.load("t"); }, [&] { database.check_cells("t"); },
+             [&] { database.copy_to_front("t", where("月", "01"), month); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.message(), refused);
+        }
+    }
+    EXPECT_EQ(database.count("t"), 2);
+    // A list of the column's texts passes it over, as the walk over its index does.
+    EXPECT_THAT(database.distinct("t", "姓名"), ElementsAre("a"));
+
+    database.accept_blobs_in({"姓名"});
+    EXPECT_EQ(database.load("t").size(), 2);
+    EXPECT_NO_THROW(database.check_cells("t"));
 }
 
 TEST_F(Stored, ReordersSomeRowsInPlaceOrAtTheEnd)

@@ -572,11 +572,16 @@ TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnything
          damaged.arg("jx_gzzk", "张三", "1", "【底薪】", "12.345")},
         {"UPDATE cpjjgzzk SET 合格品数量 = 'x' WHERE 姓名 = '张三'",
          damaged.arg("cpjjgzzk", "张三", "1", "【合格品数量】", "x")},
+        // A text column holds no blob.
+        {"UPDATE korvelgz SET 员工类别 = CAST('生产' AS BLOB) WHERE 姓名 = '李四'",
+         "数据表【korvelgz】已经损坏：工资日期为“2014年10月”、姓名为“李四”、员工编号为“2”的一行，【员工类别】中"
+         "存储的二进制数据不是本系统保存的文本。\n本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
+         "或者恢复最近一次保存的数据后再试。"},
     };
     for (const auto& [damage, refused] : months) {
-        sqlite3(
-            "UPDATE korvelgz SET 奖金Y = 20000; UPDATE jx_gzzk SET 底薪 = 15000; UPDATE cpjjgzzk SET 合格品数量 = 15;" +
-            damage);
+        sqlite3("UPDATE korvelgz SET 奖金Y = 20000, 员工类别 = ''; UPDATE jx_gzzk SET 底薪 = 15000; "
+                "UPDATE cpjjgzzk SET 合格品数量 = 15;" +
+                damage);
         const QByteArray before = bytes_of();
         const Driver main = start({2014, 11});
         EXPECT_THAT(dialogs.take_texts(), ElementsAre(refused));
@@ -584,7 +589,7 @@ TEST_F(MainWindow, AConfirmationThatWouldCopyADamagedCellIsRefusedBeforeAnything
         EXPECT_TRUE(main.find("Container_rqxz").isVisible());
     }
 
-    sqlite3("UPDATE cpjjgzzk SET 合格品数量 = 15");
+    sqlite3("UPDATE cpjjgzzk SET 合格品数量 = 15; UPDATE korvelgz SET 员工类别 = ''");
     main_window().press("确定");
     EXPECT_EQ(program().windowTitle(), "KorvelV7.0  （当前工资月份：2014年11月）");
     for (const QString& table : {tables::korvelgz, tables::jx_gzzk, tables::cpjjgzzk})
@@ -679,6 +684,30 @@ TEST_F(MainWindow, ARefusalAfterWhichTheProgramCannotGoOnIsShownAndEndsIt)
                                     title::sincere, Icon::stop}));
     EXPECT_TRUE(program().has_failed());
     EXPECT_FALSE(program().isVisible());
+}
+
+TEST_F(MainWindow, OnlyAFolderWithNeitherFileIsAFirstStart)
+{
+    // A start that took a missing file for a first start would wait at the login.
+    const HangGuard guard;
+    const QDir data = session().data_folder();
+    for (const auto& [missing, kept] :
+         {std::pair{container_file, settings_file}, std::pair{settings_file, container_file}}) {
+        const QString away = output_folder().filePath(missing);
+        ASSERT_TRUE(QFile::rename(data.filePath(missing), away));
+        EXPECT_EQ(gz_main(program_folder(), dialogs), EXIT_FAILURE) << missing.toStdString();
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(Message{damaged(missing) + start_refused, title::sincere, Icon::stop}));
+        // Nothing is made in its place.
+        EXPECT_THAT(data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre(kept));
+        ASSERT_TRUE(QFile::rename(away, data.filePath(missing)));
+    }
+    EXPECT_NO_THROW(Session{program_folder()});
+
+    for (const QString& file : {container_file, settings_file})
+        ASSERT_TRUE(QFile::rename(data.filePath(file), output_folder().filePath(file)));
+    const Session first(program_folder());
+    EXPECT_TRUE(first.data_folder().exists(container_file) && first.data_folder().exists(settings_file));
 }
 
 TEST_F(MainWindow, ADamagedTableRefusesTheMonthAsADamagedFileAndTheProgramGoesOn)

@@ -93,19 +93,23 @@ public:
     QString file_of(const QString& table) const;
     /// Reads the whole file: false when it is damaged or has been cut short.
     bool is_intact() const;
-    /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, or a
-    /// logical one that holds anything but 0 or 1, is a damaged table, and reading the value is refused with
-    /// a message that names the row by these columns, where its table has them, or else by its place. NULL
-    /// reads as 0 and a whole real as its integer.
+    /// A number column that holds a text, a fraction, a blob or more digits than it has positions for, a
+    /// logical one that holds anything but 0 or 1, or any other column that holds a blob, is a damaged table,
+    /// and reading the value is refused with a message that names the row by these columns, where its table
+    /// has them, or else by its place. NULL reads as the empty text or 0, in a filter too, and a whole real
+    /// as its integer.
     void name_rows_by(const QStringList& columns) { row_labels_ = columns; }
+    /// Text columns in which a blob is no damage: like any cell that is no text, it matches no filter's
+    /// text, and it is read as its bytes.
+    void accept_blobs_in(const QStringList& columns) { blob_columns_ = columns; }
     /// How such a message names a column to the operator, by its table and its stored name, which the message
     /// shows beside it when they differ. By default the stored name alone.
     void name_columns_by(std::function<QString(const QString& table, const QString& column)> heading)
     {
         column_heading_ = std::move(heading);
     }
-    /// Refuses as `load` would when a number or logical column of the table holds such a value.
-    void check_numbers(const QString& table) const;
+    /// Refuses as `load` would when a column of the table holds such a value.
+    void check_cells(const QString& table) const;
 
     // Layout
 
@@ -171,8 +175,9 @@ public:
     void append(const QString& table, const Table& rows);
     /// Copies the rows that pass the filter, in their order, in front of all others. The copies take the
     /// values of the one row of `changes` in its columns, and in the others those of the rows copied, in all
-    /// or, if any are named, only in the `kept` ones; the rest stay blank. False when no row passed. A
-    /// damaged value that would be copied is refused as `load` refuses it, before anything is written.
+    /// or, if any are named, only in the `kept` ones, a NULL as the empty text or 0; the rest stay blank.
+    /// False when no row passed. A damaged value that would be copied is refused as `load` refuses it,
+    /// before anything is written.
     bool copy_to_front(const QString& table, const Filter& filter, const Table& changes,
                        const QStringList& kept = {});
     /// Creates the table anew with these columns and rows.
@@ -231,9 +236,9 @@ private:
     void update_changed(Table& rows);
     void insert_new(Table& rows);
     void place(Table& rows, const std::function<qint64(int)>& position_of);
-    /// Refuses as `load` would when a number or logical column of these holds a damaged value in a row that
-    /// passes the filter.
+    /// Refuses as `load` would when a column of these holds a damaged value in a row that passes the filter.
     void check_cells(const QString& table, const Filter& filter, const Columns& read) const;
+    bool refuses_blobs(const Column& column) const;
     [[noreturn]] void refuse_value(const QString& table, const QString& column, RowId row,
                                    const QString& value) const;
 
@@ -243,6 +248,7 @@ private:
     int attached_ = 0;
     bool as_found_ = false; ///< opened `as_found`, and not yet put in the rollback journal
     QStringList row_labels_;
+    QStringList blob_columns_;
     std::function<QString(const QString&, const QString&)> column_heading_;
     mutable QHash<QString, Columns> layouts_; ///< by table, as read since the layouts last changed
     mutable std::vector<qint64> layouts_read_at_;

@@ -100,18 +100,24 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     std::vector<QList<qint64>*> numbers;
     std::vector<QList<QString>*> texts;
     std::vector<StoredRange> ranges;
+    std::vector<bool> blobs_refused;
     for (int column = 0; Table::Cells & cells : rows.cells_) {
         const Column& read = wanted.at(column++);
         const bool holds_numbers = Table::holds_numbers(read);
         numbers.push_back(holds_numbers ? &cells.numbers : nullptr);
         texts.push_back(holds_numbers ? nullptr : &cells.texts);
         ranges.push_back(holds_numbers ? StoredRange(read) : StoredRange());
+        blobs_refused.push_back(refuses_blobs(read));
     }
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> results) {
         rows.states_.append({results[0].integer(), results[1].integer()});
         for (std::size_t column = 0; column < numbers.size(); ++column) {
             sql::ResultColumn& cell = results[column + 2];
             if (!numbers[column]) {
+                if (blobs_refused[column] && cell.is_blob()) {
+                    refuse_value(table, wanted.at(static_cast<int>(column)).name, results[0].integer(),
+                                 cell.shown());
+                }
                 texts[column]->append(cell.text());
             } else if (const std::optional<qint64> number = cell.whole_number();
                        ranges[column].holds(number)) {
@@ -133,24 +139,34 @@ Table Database::load(const QString& table, const Filter& filter, const QStringLi
     return rows;
 }
 
-void Database::check_numbers(const QString& table) const
+void Database::check_cells(const QString& table) const
 {
     check_cells(table, {}, columns(table));
+}
+
+bool Database::refuses_blobs(const Column& column) const
+{
+    return !Table::holds_numbers(column) && !contains_column_name(blob_columns_, column.name);
 }
 
 void Database::check_cells(const QString& table, const Filter& filter, const Columns& read) const
 {
     QStringList names;
     QStringList tests;
-    std::vector<StoredRange> ranges;
+    // Nothing for a text column, in which only a blob is damage.
+    std::vector<std::optional<StoredRange>> ranges;
     for (const Column& column : read) {
         if (Table::holds_numbers(column)) {
             names << column.name;
             ranges.emplace_back(column);
             tests << QString("typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN %2 AND %3")
                          .arg(quoted(column.name))
-                         .arg(ranges.back().least)
-                         .arg(ranges.back().most);
+                         .arg(ranges.back()->least)
+                         .arg(ranges.back()->most);
+        } else if (refuses_blobs(column)) {
+            names << column.name;
+            ranges.emplace_back();
+            tests << QString("typeof(%1) = 'blob'").arg(quoted(column.name));
         }
     }
     if (names.isEmpty())
@@ -162,8 +178,9 @@ void Database::check_cells(const QString& table, const Filter& filter, const Col
         (filter.conditions().empty() ? " WHERE (" : " AND (") + tests.join(" OR ") + ")");
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
         for (int column = 0; column < names.size(); ++column) {
-            if (!ranges[column].holds(cells[column + 1].whole_number()))
-                refuse_value(table, names.at(column), cells[0].integer(), cells[column + 1].shown());
+            const sql::ResultColumn& cell = cells[column + 1];
+            if (ranges[column] ? !ranges[column]->holds(cell.whole_number()) : cell.is_blob())
+                refuse_value(table, names.at(column), cells[0].integer(), cell.shown());
         }
     });
 }
@@ -186,10 +203,11 @@ void Database::refuse_value(const QString& table, const QString& column, RowId r
     const QString heading = column_heading_ ? column_heading_(table, column) : column;
     const QString named_column =
         heading == column ? u'【' + column + u'】' : QString("【%1】（列名“%2”）").arg(heading, column);
-    throw Refusal(QString("数据表【%1】已经损坏：%2，%3中存储的%4不是本系统保存的数值。\n"
+    const QString kind = Table::holds_numbers(sql::find_column(columns(table), column)) ? "数值" : "文本";
+    throw Refusal(QString("数据表【%1】已经损坏：%2，%3中存储的%4不是本系统保存的%5。\n"
                           "本次操作已经取消，数据没有改变。请用其他程序改正或清空该值，"
                           "或者恢复最近一次保存的数据后再试。")
-                      .arg(table, named_row, named_column, value));
+                      .arg(table, named_row, named_column, value, kind));
 }
 
 int Database::count(const QString& table, const Filter& filter) const
@@ -215,6 +233,9 @@ QStringList Database::distinct(const QString& table, const QString& column, cons
     auto query = sql::prepare(*connection_, select, columns(table), filter);
     QHash<QString, qint64> first_positions;
     sql::for_each_row(query, [&](std::span<sql::ResultColumn> cells) {
+        // As the walk over the index does: a blob is no text of the column.
+        if (cells[0].is_blob())
+            return;
         const qint64 position = cells[1].integer();
         const QString& text = cells[0].text();
         const auto known = first_positions.find(text);
@@ -358,8 +379,11 @@ bool Database::copy_to_front(const QString& table, const Filter& filter, const T
     // After the filter's parameters: the shift, then the values.
     const int first_value = static_cast<int>(filter.conditions().size()) + 2;
     QStringList selected;
-    for (const QString& name : copied)
-        selected << quoted(name);
+    for (const Column& column : copied_columns) {
+        selected << QString("ifnull(%1, %2)")
+                        .arg(quoted(column.name),
+                             Table::holds_numbers(column) ? QString("0") : QString("''"));
+    }
     for (int value = 0; value < changes.column_count(); ++value)
         selected << QString("?%1").arg(first_value + value);
     auto statement = sql::prepare(*connection_,

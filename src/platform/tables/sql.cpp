@@ -13,23 +13,57 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
 #include <stdexcept>
+#include <variant>
 
 namespace korvel::sql {
 namespace {
 
-void bind_value(Statement& statement, int parameter, const Value& value, const Column& column)
+/// A value as the column stores it: a whole number, or a text.
+using StoredValue = std::variant<std::int64_t, QString>;
+
+StoredValue stored_value(const Value& value, const Column& column)
 {
     if (column.is_number())
-        statement.bind(parameter, std::int64_t{std::get<Decimal>(value).rounded(column.decimals).units()});
-    else if (column.type == ColumnType::logical)
-        statement.bind(parameter, std::get<bool>(value) ? 1 : 0);
-    else if (column.type == ColumnType::date)
-        bind_text(statement, parameter, std::get<QDate>(value).toString(Qt::ISODate));
-    else if (column.type == ColumnType::date_time)
-        bind_text(statement, parameter, std::get<QDateTime>(value).toString(Qt::ISODate));
-    else // A key is cut as it was when it was stored.
-        bind_text(statement, parameter, column.fitted(std::get<QString>(value)));
+        return std::get<Decimal>(value).rounded(column.decimals).units();
+    if (column.type == ColumnType::logical)
+        return std::int64_t{std::get<bool>(value) ? 1 : 0};
+    if (column.type == ColumnType::date)
+        return std::get<QDate>(value).toString(Qt::ISODate);
+    if (column.type == ColumnType::date_time)
+        return std::get<QDateTime>(value).toString(Qt::ISODate);
+    // A key is cut as it was when it was stored.
+    return column.fitted(std::get<QString>(value));
+}
+
+/// Whether a NULL cell, which reads as the empty text or as 0, passes the condition as that value would.
+bool null_passes(const Condition& condition, const Column& column)
+{
+    if (condition.comparison == Condition::one_of) {
+        return std::ranges::any_of(condition.texts, [&](const QString& text) {
+            return (condition.as_stored ? text : column.fitted(text)).isEmpty();
+        });
+    }
+    const StoredValue stored = stored_value(condition.value, column);
+    const std::weak_ordering empty_against_value =
+        std::holds_alternative<QString>(stored)
+            ? (std::get<QString>(stored).isEmpty() ? std::weak_ordering::equivalent
+                                                   : std::weak_ordering::less)
+            : std::int64_t{0} <=> std::get<std::int64_t>(stored);
+    switch (condition.comparison) {
+    case Condition::equal:
+        return empty_against_value == 0;
+    case Condition::unequal:
+        return empty_against_value != 0;
+    case Condition::at_least:
+        return empty_against_value >= 0;
+    case Condition::at_most:
+        return empty_against_value <= 0;
+    case Condition::one_of:
+        break;
+    }
+    return false;
 }
 
 /// Whether another connection holds a lock on the file that keeps a writer out.
@@ -392,19 +426,29 @@ Statement prepare(const SQLite::Database& connection, const QString& head, const
                                             " IN (SELECT value FROM json_each(?%1))"};
     QStringList tests;
     // Numbered, so that the head may have parameters of its own behind these.
-    for (int parameter = 1; const Condition& condition : filter.conditions())
-        tests << quoted(condition.column) + QString(comparisons.at(condition.comparison)).arg(parameter++);
+    for (int parameter = 1; const Condition& condition : filter.conditions()) {
+        const QString column = quoted(condition.column);
+        const QString test = column + QString(comparisons.at(condition.comparison)).arg(parameter++);
+        // A NULL cell is read as the empty text or 0, and SQL must find the rows that memory would.
+        tests << (null_passes(condition, find_column(columns, condition.column))
+                      ? QString("(%1 OR %2 IS NULL)").arg(test, column)
+                      : test);
+    }
     const QString clause = tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
 
     Statement statement = prepare(connection, head + clause + tail);
     for (int parameter = 1; const Condition& condition : filter.conditions()) {
         const Column& column = find_column(columns, condition.column);
-        if (condition.comparison == Condition::one_of)
+        if (condition.comparison == Condition::one_of) {
             bind_text(
                 statement, parameter++,
                 json_array(condition.texts, condition.as_stored ? Column::long_text(column.name) : column));
-        else
-            bind_value(statement, parameter++, condition.value, column);
+        } else if (const StoredValue value = stored_value(condition.value, column);
+                   std::holds_alternative<QString>(value)) {
+            bind_text(statement, parameter++, std::get<QString>(value));
+        } else {
+            statement.bind(parameter++, std::get<std::int64_t>(value));
+        }
     }
     return statement;
 }

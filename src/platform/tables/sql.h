@@ -106,6 +106,8 @@ public:
         sqlite3_value* cell = sqlite3_column_value(statement_, column_);
         return sqlite3_value_type(cell) == SQLITE_INTEGER ? sqlite3_value_int64(cell) : other_number(cell);
     }
+    /// A cell that holds bytes, which is no value of a text column.
+    bool is_blob() const { return sqlite3_column_type(statement_, column_) == SQLITE_BLOB; }
     /// The value as a message shows it.
     QString shown() const;
     std::string_view bytes() const;
