@@ -158,14 +158,22 @@ void switch_feature(Session& session, bool Features::*feature, bool on)
     Features switched = session.features;
     switched.*feature = on;
     Database& database = session.database();
-    database.transaction([&] {
+    const bool adds = on && feature == &Features::sfyhskqzl1;
+    QStringList dropped;
+    if (!on && feature == &Features::sfycqtsjl1)
+        dropped = {col::attendance_days};
+    if (!on && feature == &Features::sfyhsjxgz1 && database.has_column(tables::korvelgz, col::base_pay))
+        dropped = {col::base_pay, col::performance_pay};
+    // The switches are in the settings' file, the items in the container.
+    QStringList written{tables::dengluma};
+    if (adds || !dropped.isEmpty())
+        written << tables::korvelgz;
+    database.transaction(written, [&] {
         store_flag_record(database, switched);
-        if (on && feature == &Features::sfyhskqzl1)
+        if (adds)
             add_computed_columns(database, {.sfyhskqzl1 = true});
-        if (!on && feature == &Features::sfycqtsjl1)
-            drop_everywhere(database, {col::attendance_days});
-        if (!on && feature == &Features::sfyhsjxgz1 && database.has_column(tables::korvelgz, col::base_pay))
-            drop_everywhere(database, {col::base_pay, col::performance_pay});
+        if (!dropped.isEmpty())
+            drop_everywhere(database, dropped);
     });
     session.features = switched;
 }

@@ -1,5 +1,6 @@
 #include "model/items.h"
 #include "shell/commands.h"
+#include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
 namespace korvel {
@@ -194,6 +195,34 @@ TEST_F(ItemWindows, SwitchesActAtOnceAndAreStored)
     EXPECT_FALSE(opens("jx_gzjscx") || opens("kq_gzjscx"));
     EXPECT_EQ(salary_items(), overtime + post + "应发工资 " + totals_and_tail);
     EXPECT_EQ(staff_items(), "每天工资标准Y 岗位名称Y 岗位工资标准Y 银行账号 备注");
+}
+
+TEST_F(ItemWindows, ASwitchWaitsForAnotherProgramThatIsWritingTheSettings)
+{
+    BusyWaits waits;
+    // The connection that waits is opened while they are watched.
+    reopen();
+    const Driver window = open_creation();
+    const QString settings = session().data_folder().filePath(settings_file);
+    // Only the settings, then the settings and the items of attendance pay, which the window tells of.
+    const struct {
+        const char* box;
+        int waited;
+        QStringList told;
+    } switches[]{{"Check1", 1, {}},
+                 {"Check3",
+                  2,
+                  {"您已经设置核算【考勤工资】！\n考勤情况将在【加班工资】和【考勤扣发工资】工资项目中核算！"
+                   "系统已经添加了这两个工资项目！"}}};
+    for (const auto& [box, waited, told] : switches) {
+        HeldFile other(settings, "BEGIN IMMEDIATE; UPDATE dengluma SET 用户名 = 用户名;");
+        waits.at_next_wait([&] { other.release(); });
+        window.press(box);
+        EXPECT_EQ(dialogs.take_texts(), told) << box;
+        EXPECT_EQ(waits.waits(), waited) << box;
+    }
+    EXPECT_EQ(flag_record(database()), (Features{.sfycqtsjl1 = true, .sfyhskqzl1 = true}));
+    EXPECT_THAT(salary_items().toStdString(), HasSubstr("加班工资Y"));
 }
 
 TEST_F(ItemWindows, ARunDropsTheColumnsOfSwitchedOffFeaturesOnlyWhenTheyHoldNothing)

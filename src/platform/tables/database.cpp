@@ -192,23 +192,30 @@ void Database::use_rollback_journal(const QString& schema)
         throw std::runtime_error("cannot leave the journal mode " + mode.toStdString());
 }
 
-Database::Transaction::Transaction(Database& database, Begin begin, const QString& table)
+Database::Transaction::Transaction(Database& database, Begin begin, const QStringList& tables)
     : database_(database)
 {
     if (database_.depth_ == 0) {
-        // Found before the transaction, which must not have read the file when it takes it.
-        const QString schema =
-            begin == Begin::to_write && !table.isEmpty() ? database_.schema_of(table) : "main";
+        // Found before the transaction, which must not have read the files when it takes them.
+        QStringList schemas;
+        for (const QString& table : tables) {
+            if (const QString schema = database_.schema_of(table); !schemas.contains(schema))
+                schemas << schema;
+        }
+        if (schemas.isEmpty())
+            schemas << "main";
         database_.execute("BEGIN");
-        if (begin == Begin::to_write)
-            database_.take_for_writing(schema);
+        if (begin == Begin::to_write) {
+            for (const QString& schema : std::as_const(schemas))
+                database_.take_for_writing(schema);
+        }
     }
     ++database_.depth_;
 }
 
 void Database::writing(const QString& table, const std::function<void()>& step)
 {
-    Transaction running(*this, Transaction::Begin::to_write, table);
+    Transaction running(*this, Transaction::Begin::to_write, {table});
     step();
     running.commit();
 }
@@ -219,7 +226,7 @@ void Database::take_for_writing(const QString& schema)
     // refuses that at once, without the wait, while another program is writing the file. So a step takes
     // that right before it reads, by a write that changes nothing. Not BEGIN IMMEDIATE: that takes every
     // file attached, and then each commit writes a journal over all of them, even for a step that changed
-    // none. Another file that the step writes is waited for where it writes before it reads. A file that
+    // none. A step that writes other files too takes each of them so, and only those. A file that
     // Korvel never wrote a table to has no sequence, and no step of Korvel's to wait for. A file that cannot
     // be written is refused at the step's first write, and a step that writes nothing reads it as ever.
     sqlite3* handle = connection_->getHandle();

@@ -62,11 +62,17 @@ public:
     void use_rollback_journal();
 
     /// Runs the step and commits what it wrote, or, when it throws, nothing of it. Inside another
-    /// transaction it becomes part of that one.
+    /// transaction it becomes part of that one. The step may write the main file; one that writes the files
+    /// of other tables too names them all in `written`, so that each is taken before the step reads.
     template <std::invocable Step>
     auto transaction(Step&& step)
     {
-        Transaction running(*this);
+        return transaction({}, std::forward<Step>(step));
+    }
+    template <std::invocable Step>
+    auto transaction(const QStringList& written, Step&& step)
+    {
+        Transaction running(*this, Transaction::Begin::to_write, written);
         if constexpr (std::is_void_v<std::invoke_result_t<Step>>) {
             step();
             running.commit();
@@ -202,8 +208,9 @@ private:
     public:
         enum class Begin { to_write, to_read };
 
-        /// One that writes takes the right to write the file of the table, or the main one, at once.
-        explicit Transaction(Database& database, Begin begin = Begin::to_write, const QString& table = {});
+        /// One that writes takes the right to write the files of the tables, or the main one, at once.
+        explicit Transaction(Database& database, Begin begin = Begin::to_write,
+                             const QStringList& tables = {});
         ~Transaction();
         Q_DISABLE_COPY_MOVE(Transaction)
 
