@@ -324,6 +324,14 @@ TEST_F(Stored, SortsGroupsStablyAndRewritesOnlyThoseOutOfPlace)
     EXPECT_THAT(database.indexed_values("t", "月", {}, "02"), ElementsAre("01"));
 }
 
+TEST_F(Stored, SortsANullTextWithTheEmptyOnes)
+{
+    database.append("t", table_of({"|c|0", "02|a|0", "|b|0", "01|d|0"}));
+    sqlite("UPDATE t SET 月 = NULL WHERE 姓名 = 'c'");
+    database.sort_descending("t", "月");
+    EXPECT_THAT(names(), ElementsAre("a", "d", "c", "b"));
+}
+
 TEST_F(Stored, WalksOverTheTextsOfAColumnEndWhateverItsCellsHold)
 {
     database.append("t", table_of({"02|e|0", "04|d|0", "01|a|0", "01|b|0", "01|c|0"}));

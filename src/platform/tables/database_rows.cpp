@@ -450,6 +450,10 @@ void Database::sort_descending(const QString& table, const QString& column,
     auto span = sql::prepare(*connection_, QString("SELECT (SELECT min(_pos) FROM %1 WHERE %2 = ?1), "
                                                    "(SELECT max(_pos) FROM %1 WHERE %2 = ?1)")
                                                .arg(quoted(table), quoted(column)));
+    // A NULL cell is the empty text, as the load of its group finds it.
+    auto null_span = sql::prepare(*connection_, QString("SELECT (SELECT min(_pos) FROM %1 WHERE %2 IS NULL), "
+                                                        "(SELECT max(_pos) FROM %1 WHERE %2 IS NULL)")
+                                                    .arg(quoted(table), quoted(column)));
     // In SQLite's order of texts, which is that of their UTF-8 bytes. The empty text stands last.
     std::map<QByteArray, QStringList> groups{{QByteArray(), {QString()}}};
     for (const QString& text : indexed_values(table, column))
@@ -460,17 +464,22 @@ void Database::sort_descending(const QString& table, const QString& column,
         qint64 front = next_position(table);
         for (const QStringList& texts : groups | std::views::values) {
             std::optional<std::pair<qint64, qint64>> extent;
-            for (const QString& text : texts) {
-                sql::bind_text(span, 1, text);
-                span.executeStep();
-                if (!span.isColumnNull(0)) {
-                    const qint64 first = sql::integer_at(span, 0);
-                    const qint64 last = sql::integer_at(span, 1);
+            const auto widen = [&](sql::Statement& query) {
+                query.executeStep();
+                if (!query.isColumnNull(0)) {
+                    const qint64 first = sql::integer_at(query, 0);
+                    const qint64 last = sql::integer_at(query, 1);
                     extent = extent
                                  ? std::pair(std::min(extent->first, first), std::max(extent->second, last))
                                  : std::pair(first, last);
                 }
-                span.reset();
+                query.reset();
+            };
+            for (const QString& text : texts) {
+                sql::bind_text(span, 1, text);
+                widen(span);
+                if (text.isEmpty())
+                    widen(null_span);
             }
             if (extent && extent->second < front) {
                 front = extent->first;
