@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "model/performance.h"
+#include "model/schema.h"
 
 namespace korvel {
 namespace {
@@ -31,7 +32,7 @@ void delete_all_data(Session& session)
         QStringList superior_columns;
         for (const QString& post : database.distinct(tables::jx_jcsj, col::jx::post_category))
             superior_columns << superior_column(post).name;
-        database.drop_columns(tables::jx_gzzk, superior_columns);
+        drop_declared_columns(database, tables::jx_gzzk, superior_columns);
         // A restored set need not have an archive yet.
         for (const QString& table : {tables::jx_jcsj, tables::kq_jcsj, tables::korvelry, tables::korvygcd}) {
             if (database.has_table(table))

@@ -3,6 +3,7 @@
 #include "model/items.h"
 #include "model/names.h"
 #include "model/salary_month.h"
+#include "model/schema.h"
 
 namespace korvel {
 namespace {
@@ -14,15 +15,15 @@ void sort_table(Database& database, const QString& table, const Filter& scope, c
     database.move_to_end(rows);
 }
 
-Columns item_layout(const Columns& present, const QStringList& items)
+QStringList item_layout(const Columns& present, const QStringList& items)
 {
     const Table salary(present);
-    Columns layout;
+    QStringList layout;
     for (const QString& item : items) {
         if (!salary.has_column(item))
             continue;
         const StandardEarning* standard = find_standard_earning(item);
-        layout << (standard ? standard->salary_columns() : Columns{salary.column(item)});
+        layout << (standard ? names_of(standard->salary_columns()) : QStringList{salary.column(item).name});
     }
     return layout;
 }
@@ -65,24 +66,23 @@ void lay_out_items(Session& session, const QStringList& earnings, const QStringL
 {
     Database& database = session.database();
     const Columns present = session.salary_columns();
-    Columns layout = present.first(fixed_column_count);
-    layout << item_layout(present, earnings) << Column::amount(col::gross_pay)
-           << item_layout(present, deductions) << Column::amount(col::deductions)
-           << Column::amount(col::net_pay) << tail_columns();
+    QStringList layout = names_of(present.first(fixed_column_count));
+    layout << item_layout(present, earnings) << col::gross_pay << item_layout(present, deductions)
+           << col::deductions << col::net_pay << names_of(tail_columns());
     if (session.features.sfycqtsjl1)
-        layout << attendance_days_column();
+        layout << col::attendance_days;
 
     // An item that was created since the lists were filled is kept, with its helpers, even while it is empty.
-    QStringList names = names_of(layout);
-    const QStringList item_columns = names_of(item_layout(present, names_of(items_of(present))));
+    QStringList names = layout;
+    const QStringList item_columns = item_layout(present, names_of(items_of(present)));
     for (const Column& column : present) {
         if (!contains_column_name(names, column.name) &&
             (item_columns.contains(column.name) || holds_values(database, column)))
             names << column.name;
     }
     database.transaction([&] {
-        database.add_columns(tables::korvelgz, layout);
-        database.rearrange_columns(tables::korvelgz, names);
+        add_declared_columns(database, tables::korvelgz, layout);
+        rearrange_declared_columns(database, tables::korvelgz, names);
     });
 }
 

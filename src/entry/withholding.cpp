@@ -164,7 +164,7 @@ void remember_tax_list(Database& database, const QString& table, Table list)
 {
     if (list.has_column(carried_column))
         list.drop_column(carried_column);
-    database.replace(table, list);
+    replace_declared_table(database, table, list);
 }
 
 bool withhold_income_tax(Session& session, const Table& items, const Table& employees,

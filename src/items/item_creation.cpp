@@ -23,19 +23,17 @@ QStringList in_order(ChosenItems items)
     return columns;
 }
 
-Columns columns_of_run(const ChosenItems& earnings, const ChosenItems& deductions, const Features& on)
+QStringList columns_of_run(const ChosenItems& earnings, const ChosenItems& deductions, const Features& on)
 {
-    Columns columns;
+    QStringList columns;
     for (const QString& name : in_order(earnings)) {
         const StandardEarning* standard = find_standard_earning(name);
-        columns << (standard ? standard->salary_columns() : Columns{Column::amount(name)});
+        columns << (standard ? names_of(standard->salary_columns()) : QStringList{name});
         if (name == col::post_pay && on.sfyhsjxgz1)
-            columns << Column::amount(col::base_pay) << Column::amount(col::performance_pay);
+            columns << col::base_pay << col::performance_pay;
     }
-    columns << Column::amount(col::gross_pay);
-    for (const QString& name : in_order(deductions))
-        columns << Column::amount(name);
-    return columns << Column::amount(col::deductions) << Column::amount(col::net_pay) << tail_columns();
+    columns << col::gross_pay << in_order(deductions);
+    return columns << col::deductions << col::net_pay << names_of(tail_columns());
 }
 
 /// An item that the operator names is refused when SQLite would take it for a column that exists under
@@ -65,19 +63,19 @@ void check_own_names(const Columns& salary_columns, const ChosenItems& earnings,
     }
 }
 
-void add_column(Database& database, const Column& column)
+void add_column(Database& database, const QString& column)
 {
-    if (database.has_column(tables::korvelgz, column.name))
+    if (database.has_column(tables::korvelgz, column))
         return;
-    database.add_columns(tables::korvelgz, {column});
-    if (standing_columns().contains(column))
-        database.add_columns(tables::korvelry, {column});
+    add_declared_columns(database, tables::korvelgz, {column});
+    if (names_of(standing_columns()).contains(column))
+        add_declared_columns(database, tables::korvelry, {column});
 }
 
 void drop_everywhere(Database& database, const QStringList& columns)
 {
-    database.drop_columns(tables::korvelgz, columns);
-    database.drop_columns(tables::korvelry, columns);
+    drop_declared_columns(database, tables::korvelgz, columns);
+    drop_declared_columns(database, tables::korvelry, columns);
 }
 
 /// A run asks nothing about these columns, so it may not destroy a figure: the operator may have named an
@@ -122,10 +120,10 @@ void run_item_creation(Session& session, const ChosenItems& earnings, const Chos
 {
     Database& database = session.database();
     check_own_names(session.salary_columns(), earnings, deductions);
-    const Columns columns = columns_of_run(earnings, deductions, session.features);
+    const QStringList columns = columns_of_run(earnings, deductions, session.features);
     database.transaction([&] {
         follow_switches(database, session.features);
-        for (int done = 0; const Column& column : columns) {
+        for (int done = 0; const QString& column : columns) {
             add_column(database, column);
             progress(++done, static_cast<int>(columns.size()));
         }

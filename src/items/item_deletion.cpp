@@ -3,6 +3,7 @@
 #include "items/item_creation.h"
 #include "model/items.h"
 #include "model/names.h"
+#include "model/schema.h"
 
 namespace korvel {
 namespace {
@@ -43,8 +44,8 @@ void delete_item(Session& session, const QString& column)
 {
     Database& database = session.database();
     database.transaction([&] {
-        database.drop_columns(tables::korvelgz, group_of(column));
-        database.drop_columns(tables::korvelry, group_of(column));
+        drop_declared_columns(database, tables::korvelgz, group_of(column));
+        drop_declared_columns(database, tables::korvelry, group_of(column));
     });
     session.gz_qjblsds = has_income_tax(session.salary_columns());
 }

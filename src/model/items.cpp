@@ -128,8 +128,8 @@ void add_standard_earning(Database& database, const QString& column)
 {
     const StandardEarning& earning = *find_standard_earning(column);
     database.transaction([&] {
-        database.add_columns(tables::korvelgz, earning.salary_columns());
-        database.add_columns(tables::korvelry, earning.staff_helpers);
+        add_declared_columns(database, tables::korvelgz, names_of(earning.salary_columns()));
+        add_declared_columns(database, tables::korvelry, names_of(earning.staff_helpers));
         index_salary_lists(database);
     });
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace korvel {
 namespace {
@@ -117,23 +118,16 @@ Columns attendance_log_layout()
 const QStringList listed_salary_columns{col::category, col::title, col::post};
 const QStringList salary_order_columns{col::number, col::name, col::category};
 
-void ensure_table(Database& database, const QString& table)
-{
-    const TableDeclaration& declared = *find_declaration(table);
-    if (!database.has_table(table))
-        database.create_table(table, declared.created, declared.by_month ? col::month : QString());
-}
-
 void add_superior_columns(Database& database)
 {
-    Columns columns;
+    QStringList columns;
     // Only the texts are read, so that a damaged amount of a rule cannot stop the login.
     for (const QString& post :
          database.load(tables::jx_jcsj, {}, {col::jx::post_category}).distinct(col::jx::post_category)) {
-        if (const Column column = superior_column(post); is_valid_column_name(column.name))
+        if (const QString column = superior_column(post).name; is_valid_column_name(column))
             columns << column;
     }
-    database.add_columns(tables::jx_gzzk, columns);
+    add_declared_columns(database, tables::jx_gzzk, columns);
 }
 
 /// Those that the switched-on features compute: the attendance days, the base and performance pay, the
@@ -160,8 +154,8 @@ Columns computed_columns(const QString& table, const Features& on)
 void add_to_salaries_and_staff(Database& database, const std::function<Columns(const QString&)>& columns)
 {
     database.transaction([&] {
-        database.add_columns(tables::korvelgz, columns(tables::korvelgz));
-        database.add_columns(tables::korvelry, columns(tables::korvelry));
+        add_declared_columns(database, tables::korvelgz, names_of(columns(tables::korvelgz)));
+        add_declared_columns(database, tables::korvelry, names_of(columns(tables::korvelry)));
         index_salary_lists(database);
     });
 }
@@ -194,6 +188,16 @@ std::optional<Column> named(const Columns& columns, const QString& name)
     Column column = *found;
     column.name = name;
     return column;
+}
+
+/// The name under which the table stores the column.
+QString stored_name(const Columns& present, const QString& name)
+{
+    const auto found =
+        std::ranges::find_if(present, [&](const Column& column) { return column.is_named(name); });
+    if (found == present.end())
+        throw std::logic_error("no column " + name.toStdString() + " to keep");
+    return found->name;
 }
 
 /// The clerk's own earnings end in ZY, the deductions in K or ZK.
@@ -312,12 +316,75 @@ Columns feature_columns(const QString& table, const Features& on)
     return columns;
 }
 
+Columns declared_columns(const QString& table, const QStringList& names)
+{
+    Columns columns;
+    for (const QString& name : names) {
+        std::optional<Column> column = declared_column(table, name);
+        if (!column)
+            throw std::logic_error("the program declares no column " + name.toStdString() + " in " +
+                                   table.toStdString());
+        columns << *std::move(column);
+    }
+    return columns;
+}
+
+void create_declared_table(Database& database, const QString& table, const QStringList& names)
+{
+    const TableDeclaration* declared = find_declaration(table);
+    if (!declared)
+        throw std::logic_error("the program declares no table " + table.toStdString());
+    if (database.has_table(table))
+        return;
+    database.create_table(table, names.isEmpty() ? declared->created : declared_columns(table, names),
+                          declared->by_month ? col::month : QString());
+}
+
+void replace_declared_table(Database& database, const QString& table, const Table& rows)
+{
+    database.transaction([&] {
+        database.drop_table(table);
+        create_declared_table(database, table, names_of(rows.columns()));
+        database.append(table, rows);
+    });
+}
+
+void add_declared_columns(Database& database, const QString& table, const QStringList& names)
+{
+    QStringList lacking;
+    const QStringList present = names_of(database.columns(table));
+    for (const QString& name : names) {
+        if (!contains_column_name(present, name) && !contains_column_name(lacking, name))
+            lacking << name;
+    }
+    if (!lacking.isEmpty())
+        database.add_columns(table, declared_columns(table, lacking));
+}
+
+void rearrange_declared_columns(Database& database, const QString& table, const QStringList& names)
+{
+    // Under the names that they are stored with, as the check compares them.
+    const Columns present = database.columns(table);
+    QStringList stored;
+    for (const QString& name : names)
+        stored << stored_name(present, name);
+    if (stored != names_of(present))
+        database.rearrange_columns(table, declared_columns(table, stored));
+}
+
+void drop_declared_columns(Database& database, const QString& table, const QStringList& names)
+{
+    QStringList kept = names_of(database.columns(table));
+    if (kept.removeIf([&](const QString& name) { return contains_column_name(names, name); }) > 0)
+        rearrange_declared_columns(database, table, kept);
+}
+
 void create_shipped_tables(Database& database)
 {
     database.transaction([&] {
-        ensure_table(database, tables::korvelgz);
-        ensure_table(database, tables::korvelry);
-        database.replace(tables::gr_sds, seven_level_tax_table());
+        create_declared_table(database, tables::korvelgz);
+        create_declared_table(database, tables::korvelry);
+        replace_declared_table(database, tables::gr_sds, seven_level_tax_table());
     });
 }
 
@@ -326,9 +393,9 @@ void upgrade_schema_at_start(Database& database)
     database.transaction([&] {
         for (const QString& table :
              {tables::cpjjgzzk, tables::gsjjgzzk, tables::jx_gzzk, tables::jx_jcsj, tables::opened_payouts})
-            ensure_table(database, table);
+            create_declared_table(database, table);
         index_salary_lists(database);
-        database.add_columns(tables::korvelry, later_staff_columns());
+        add_declared_columns(database, tables::korvelry, names_of(later_staff_columns()));
     });
 }
 
@@ -339,7 +406,7 @@ void upgrade_schema_at_login(Database& database, const Features& on)
         if (on.sfyhsjxgz1)
             add_superior_columns(database);
         for (const QString& table : {tables::kq_gzzk, tables::kq_jcsj, tables::kq_sfjlzk})
-            ensure_table(database, table);
+            create_declared_table(database, table);
     });
 }
 

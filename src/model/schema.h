@@ -42,6 +42,24 @@ QStringList declared_indexes(const QString& table);
 /// for the performance pay the post with its pay.
 Columns feature_columns(const QString& table, const Features& on);
 
+// A table of the data folder is made, widened and rebuilt only through these: the caller names the table and
+// the columns, and the declaration defines them. So a folder that the program writes passes its own check.
+
+/// The columns of the table under these names, as `declared_column` defines them. A name that the declaration
+/// does not know for the table is a fault of the program, thrown as `std::logic_error`.
+Columns declared_columns(const QString& table, const QStringList& names);
+/// Creates the table, with its indexes, unless it exists: with these columns or, when none are named, with
+/// those that it is made with.
+void create_declared_table(Database& database, const QString& table, const QStringList& names = {});
+/// Creates the table anew with these rows, under the declared columns of their names.
+void replace_declared_table(Database& database, const QString& table, const Table& rows);
+/// Appends those of these columns that the table lacks, in this order.
+void add_declared_columns(Database& database, const QString& table, const QStringList& names);
+/// Leaves the table with exactly these of its columns, in this order, and all their values.
+void rearrange_declared_columns(Database& database, const QString& table, const QStringList& names);
+/// Drops those of these columns that the table has.
+void drop_declared_columns(Database& database, const QString& table, const QStringList& names);
+
 /// The salary, staff and tax tables of a new container.
 void create_shipped_tables(Database& database);
 

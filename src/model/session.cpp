@@ -122,8 +122,11 @@ void Session::create_data_folder() const
     if (!make_folder(folder))
         throw std::runtime_error("cannot create " + folder.path().toStdString());
     Drafts drafts(folder, {settings_file, container_file}, companion_suffixes);
-    Database(drafts.path_of(settings_file), Database::Open::or_create)
-        .replace(tables::dengluma, new_settings_table(initial_password(program_folder_)));
+    {
+        Database settings(drafts.path_of(settings_file), Database::Open::or_create);
+        replace_declared_table(settings, tables::dengluma,
+                               new_settings_table(initial_password(program_folder_)));
+    }
     {
         Database container(drafts.path_of(container_file), Database::Open::or_create);
         create_shipped_tables(container);

@@ -2,6 +2,7 @@
 
 #include "model/employee_key.h"
 #include "model/names.h"
+#include "model/schema.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void sync_staff_archive(Database& database)
     const Table staff = database.load(tables::korvelry);
     database.transaction([&] {
         if (!database.has_table(tables::korvygcd))
-            database.create_table(tables::korvygcd, archive_layout(staff.columns()));
+            create_declared_table(database, tables::korvygcd, names_of(archive_layout(staff.columns())));
         Table archive = database.load(tables::korvygcd);
         const Table present = archive_rows(staff, archive.columns());
         if (ends_with(archive, present))

@@ -2,6 +2,7 @@
 
 #include "model/performance.h"
 #include "model/rule_table.h"
+#include "model/schema.h"
 #include "platform/base/refusal.h"
 
 namespace korvel {
@@ -36,7 +37,8 @@ void store_post_rule(Database& database, ConstRow rule)
 {
     database.transaction([&] {
         performance_rules.store(database, rule);
-        database.add_columns(tables::jx_gzzk, {superior_column(rule.text(col::jx::post_category))});
+        add_declared_columns(database, tables::jx_gzzk,
+                             {superior_column(rule.text(col::jx::post_category)).name});
     });
 }
 
@@ -51,7 +53,7 @@ void erase_post_rule(Database& database, const QString& post)
         if (std::ranges::none_of(staying, [&](const QString& other) {
                 return same_column_name(superior_column(other).name, column);
             }))
-            database.drop_columns(tables::jx_gzzk, {column});
+            drop_declared_columns(database, tables::jx_gzzk, {column});
     });
 }
 

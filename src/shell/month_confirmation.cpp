@@ -95,7 +95,7 @@ void store_worked_months(Database& database, const QStringList& months)
     Table rows(fixed_columns(tables::worked_months));
     for (const QString& month : months)
         rows.append({month});
-    database.replace(tables::worked_months, rows);
+    replace_declared_table(database, tables::worked_months, rows);
 }
 
 void resort_performance_rows(Database& database, const QStringList& worked)

@@ -1,4 +1,5 @@
 #include "model/items.h"
+#include "model/schema.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(Reorganisation, ASortByATotalThatDoesNotExistMovesNothing)
 TEST_F(Reorganisation, ARelayoutKeepsEveryValue)
 {
     create_items({col::post_pay, col::bonus, "奖金ZY", "公积金K", "房租ZK"});
-    database().add_columns(tables::korvelgz, {attendance_days_column(), Column::text("空列", 10)});
+    add_declared_columns(database(), tables::korvelgz, {col::attendance_days, col::title});
     const QString header = "姓名|岗位名称Y|岗位工资Y|奖金Y|奖金ZY|公积金K|出勤天数|备注";
     const QStringList rows{"张三|一二三四五六七八九十一二三四五六七八九十|1.01|2.02|3.03|4.04|21.5|注",
                            "李四||5.00|6.00|7.00|8.00|0.0|"};
@@ -69,7 +70,7 @@ TEST_F(Reorganisation, ARelayoutKeepsEveryValue)
     EXPECT_FALSE(window.enabled("开始整理") || window.enabled("应发工资项目顺序设定/>"));
     window.press("扣发工资项目顺序设定/>>");
 
-    database().drop_columns(tables::korvelgz, {"房租ZK"});
+    drop_declared_columns(database(), tables::korvelgz, {"房租ZK"});
     create_items({col::grade_pay});
     start_step(window);
     EXPECT_EQ(names_of(session().salary_columns()).sliced(fixed_column_count).join(" "),

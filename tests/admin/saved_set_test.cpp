@@ -1,5 +1,6 @@
 #include "admin/saved_set.h"
 
+#include "model/schema.h"
 #include "platform/base/refusal.h"
 #include "support/hang_guard.h"
 #include "support/sqlite_tool.h"
@@ -448,7 +449,7 @@ TEST_F(SavedSet, ARestoredSetBringsItsSwitchesIntoForce)
     QFile::remove(set.filePath(settings_file));
     {
         Database older(saved_container);
-        older.drop_columns(tables::korvelgz, {col::attendance_days});
+        drop_declared_columns(older, tables::korvelgz, {col::attendance_days});
     }
     EXPECT_EQ(restore(set.path()).text, "数据恢复完毕！");
     EXPECT_EQ(session().features, (Features{true, true, true}));

@@ -1,3 +1,4 @@
+#include "model/schema.h"
 #include "support/window_fixture.h"
 
 namespace korvel {
@@ -135,7 +136,7 @@ TEST_F(Gzfxmbj, WhatCannotBeKeptIsRefusedAndChangesNothing)
     EXPECT_TRUE(dialogs.take_texts().last().contains("太大"));
     EXPECT_EQ(window.entries("Grid1").first(), "张三|1234567890|100.00");
 
-    database().drop_columns(tables::korvelgz, {col::bonus});
+    drop_declared_columns(database(), tables::korvelgz, {col::bonus});
     window.press("保存");
     EXPECT_THAT(dialogs.take_texts(), ElementsAre("工资项目【奖金】已被删除，没有保存任何数值！"));
 }

@@ -1,4 +1,5 @@
 #include "model/items.h"
+#include "model/schema.h"
 #include "pay/recalc.h"
 #include "support/window_fixture.h"
 
@@ -290,7 +291,7 @@ TEST_F(Tianjiagz, ADeletedItemIsPassedOver)
     create_items({col::bonus, "津贴ZY"});
     add_employees("姓名|员工编号|奖金Y|津贴ZY|应发工资", {"张三|1|10|5|15"});
     const Driver window = open_on_first();
-    database().drop_columns(tables::korvelgz, {"津贴ZY"});
+    drop_declared_columns(database(), tables::korvelgz, {"津贴ZY"});
     window.press("保存");
     window.choose("List1", 0);
     EXPECT_EQ(texts(window, totals), "10.00|0.00|10.00");

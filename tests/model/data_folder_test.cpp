@@ -487,6 +487,36 @@ TEST_F(DataFolder, EveryFolderThatTheProgramWritesPasses)
     passes("deleting all data");
 }
 
+TEST_F(DataFolder, ATableIsMadeWidenedAndRebuiltFromItsDeclarationAlone)
+{
+    // The caller names the columns; the declaration gives their types, also to a name in another letter case.
+    const QStringList totals_and_tail =
+        QStringList{col::gross_pay, col::deductions, col::net_pay} + names_of(tail_columns());
+    add_declared_columns(database(), tables::korvelgz, QStringList{"补贴zy", "äZY", "ÄZY"} + totals_and_tail);
+    EXPECT_EQ(
+        sqlite3("SELECT group_concat(type, ' ') FROM pragma_table_info('korvelgz') WHERE cid > 6").trimmed(),
+        "SCALED_INT(16,2) SCALED_INT(16,2) SCALED_INT(16,2) SCALED_INT(16,2) SCALED_INT(16,2) "
+        "SCALED_INT(16,2) CHAR(20) CHAR(20) CHAR(30) CHAR(80)");
+    drop_declared_columns(database(), tables::korvelgz, {"补贴ZY", "ÄZY"});
+    EXPECT_EQ(names_of(database().columns(tables::korvelgz)).sliced(fixed_column_count),
+              QStringList{"äZY"} + totals_and_tail);
+    rearrange_declared_columns(database(), tables::korvelgz,
+                               names_of(fixed_columns(tables::korvelgz)) + totals_and_tail +
+                                   QStringList{"äzy"});
+    EXPECT_EQ(names_of(database().columns(tables::korvelgz)).sliced(fixed_column_count),
+              totals_and_tail + QStringList{"äZY"});
+    EXPECT_EQ(refusal_at_start(), "");
+
+    // What the declaration does not know is a fault of the program, and nothing of it is written.
+    const QString before = sqlite3("SELECT group_concat(sql, ';') FROM sqlite_master");
+    EXPECT_THROW(add_declared_columns(database(), tables::korvelgz, {"备用"}), std::logic_error);
+    EXPECT_THROW(add_declared_columns(database(), tables::korvelry, {"补贴ZY"}), std::logic_error);
+    EXPECT_THROW(create_declared_table(database(), "korvelgz_copy"), std::logic_error);
+    Table months({Column::text(col::month, 20), Column::text("备用", 10)});
+    EXPECT_THROW(replace_declared_table(database(), tables::worked_months, months), std::logic_error);
+    EXPECT_EQ(sqlite3("SELECT group_concat(sql, ';') FROM sqlite_master"), before);
+}
+
 TEST_F(DataFolder, AFolderOfThePreviousLayoutPassesAndIsBroughtUpToDate)
 {
     fill();

@@ -222,7 +222,7 @@ TEST_F(Model, TheArchiveKeepsFormerEmployeesInFrontOfThePresentStaff)
     staff[2].set(col::number, "30");
     staff.remove(1);
     database().save(staff);
-    database().drop_columns(tables::korvelry, {col::title, col::title_rate});
+    drop_declared_columns(database(), tables::korvelry, {col::title, col::title_rate});
     sync_staff_archive(database());
     EXPECT_THAT(stored(tables::korvygcd, "姓名|员工编号|参加工作时|银行账号"),
                 ElementsAre("乙|2||22", "丙|3||33", "甲|1|2001年01月01日|99", "丙|30||33"));

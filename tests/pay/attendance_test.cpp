@@ -1,3 +1,4 @@
+#include "model/schema.h"
 #include "pay/recalc.h"
 #include "support/data_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(AttendancePay, OffencesCutTheirItemFromTheLimitOn)
     EXPECT_THAT(stored(tables::kq_gzzk, "迟到扣发|早退扣发|违纪扣发|考勤扣发"),
                 ElementsAre("20.00|0.00|63.00|83.00", "550.00|55.00|0.00|605.00"));
 
-    database().drop_columns(tables::korvelgz, {"房租ZK"});
+    drop_declared_columns(database(), tables::korvelgz, {"房租ZK"});
     recalc_month(session());
     EXPECT_THAT(stored(tables::kq_gzzk, "早退扣发"), ElementsAre("0.00", "5.00"));
 }

@@ -1,4 +1,5 @@
 #include "model/performance.h"
+#include "model/schema.h"
 #include "support/window_fixture.h"
 #include "support/workbook_reader.h"
 
@@ -213,7 +214,7 @@ TEST_F(Performance, WhatHasGoneUnderTheOpenWindowHarmsNobodyElse)
 {
     add_rules();
     const Driver entry = enter_team();
-    database().drop_columns(tables::jx_gzzk, {"销售隶属"});
+    drop_declared_columns(database(), tables::jx_gzzk, {"销售隶属"});
     manage(entry, "赵六");
     EXPECT_THAT(dialogs.take_texts(),
                 ElementsAre("请先在【绩效工资基础资料设定】中保存岗位【销售】的资料！"));

@@ -228,7 +228,7 @@ TEST_F(Stored, RollsAFailedStepBackInBothFiles)
     EXPECT_THROW(database.transaction([&] {
         database.append("t", table_of({"01|a|1"}));
         database.append("other", table_of({"01|a|1"}));
-        database.drop_columns("t", {"姓名"});
+        database.rearrange_columns("t", {layout[0], layout[2]});
         throw Refusal("no");
     }),
                  Refusal);
@@ -256,7 +256,8 @@ TEST_F(Stored, TellsColumnNamesApartAsSQLiteDoes)
     database.save(rows);
     EXPECT_EQ(sqlite("SELECT äY, ÄY, ßY, SSY, \"\u212AY\", kY FROM t"), "100|200|300|400|500|700");
 
-    database.drop_columns("t", {"ÄY", "SSY", "Ky"});
+    database.rearrange_columns(
+        "t", layout + Columns{Column::amount("äY"), Column::amount("ßY"), Column::amount("\u212AY")});
     EXPECT_EQ(names_of(database.columns("t")), QStringList({"月", "姓名", "金额y", "äY", "ßY", "\u212AY"}));
     EXPECT_TRUE(database.has_column("t", "金额Y"));
     EXPECT_FALSE(database.has_column("t", "kY") || database.has_column("t", "SSY"));
@@ -268,13 +269,30 @@ TEST_F(Stored, RearrangesColumnsAndKeepsRowsTheirIdentityAndTheIndex)
     database.erase("t", where("月", "03"));
     database.sort_descending("t", "月");
     database.add_columns("t", {Column::amount("金额Y"), Column::logical("新")});
-    database.rearrange_columns("t", {"新", "金额Y", "月"});
+    database.rearrange_columns("t", {Column::logical("新"), Column::amount("金额Y"), layout[0]});
     Table rows = database.load("t");
     rows.append();
     database.save(rows);
     EXPECT_THAT(lines(database.load("t")), ElementsAre("|2.00|02", "|1.00|01", "|0.00|"));
     EXPECT_EQ(sqlite("SELECT group_concat(_id) FROM (SELECT _id FROM t ORDER BY _pos)"), "2,1,4");
     EXPECT_TRUE(sqlite("EXPLAIN QUERY PLAN SELECT * FROM t WHERE 月 = '01'").contains("USING INDEX"));
+}
+
+TEST_F(Stored, RebuildsATableWithTheDefinitionsGivenNotAsReadBack)
+{
+    // A width of 0 reads back as TEXT, which the rebuilt table must not become.
+    const Columns columns{Column::text("c", 0), Column::amount("n")};
+    database.create_table("z", columns);
+    database.append("z", [&] {
+        Table rows(columns);
+        rows.append({"", 1.5_d});
+        return rows;
+    }());
+    database.rearrange_columns("z", {columns[1], columns[0]});
+    EXPECT_EQ(sqlite("SELECT sql FROM sqlite_master WHERE name = 'z'"),
+              "CREATE TABLE \"z\" (_id INTEGER PRIMARY KEY AUTOINCREMENT, _pos INTEGER, "
+              "`n` SCALED_INT(16,2) DEFAULT 0, `c` CHAR(0) DEFAULT '')");
+    EXPECT_EQ(sqlite("SELECT n, c FROM z"), "150|");
 }
 
 TEST_F(Stored, FindsTextsThroughIndexesThatGoWithTheirColumn)
@@ -295,9 +313,9 @@ TEST_F(Stored, FindsTextsThroughIndexesThatGoWithTheirColumn)
     const QString indexes =
         "SELECT group_concat(name) FROM (SELECT name FROM pragma_index_list('t') ORDER BY name)";
     EXPECT_EQ(sqlite(indexes), "t_by_key,t_by_姓名,t_in_order");
-    database.drop_columns("t", {"金额y"});
+    database.rearrange_columns("t", {layout[0], layout[1]});
     EXPECT_EQ(sqlite(indexes), "t_by_key,t_by_姓名,t_in_order");
-    database.drop_columns("t", {"姓名"});
+    database.rearrange_columns("t", {layout[0]});
     EXPECT_EQ(sqlite(indexes), "t_by_key");
     EXPECT_THAT(database.indexed_values("t", "月"), ElementsAre("01", "02", "03"));
 }

@@ -1,4 +1,5 @@
 #include "model/salary_month.h"
+#include "model/schema.h"
 #include "small_month.h"
 
 namespace korvel {
@@ -163,10 +164,11 @@ TEST_F(SalaryTable, FallsBackOnlyWhenAnotherWindowHasBuiltOrWritten)
     EXPECT_EQ(outputs_after([](const Driver& summary) { summary.press("全部项目"); }), 0);
     EXPECT_THAT(clerk.headers("Grid1"), Contains("员工数"));
     EXPECT_EQ(outputs_after([&](const Driver&) { add_employees("姓名", {"孙七"}); }), 0);
-    EXPECT_EQ(outputs_after([&](const Driver&) {
-                  database().drop_columns(tables::korvelgz, {"级别Y", "级别工资标准Y", "级别工资Y"});
-              }),
-              0);
+    EXPECT_EQ(
+        outputs_after([&](const Driver&) {
+            drop_declared_columns(database(), tables::korvelgz, {"级别Y", "级别工资标准Y", "级别工资Y"});
+        }),
+        0);
     for (int restores = 0; restores < 2; ++restores)
         EXPECT_EQ(outputs_after([&](const Driver&) { session().open_tables(); }), 0);
 

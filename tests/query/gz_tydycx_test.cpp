@@ -1,3 +1,4 @@
+#include "model/schema.h"
 #include "support/two_years.h"
 
 namespace korvel {
@@ -174,7 +175,7 @@ TEST_F(GeneralQuery, TestsTheChosenColumnOfEachMonthBeforeSumming)
         EXPECT_EQ(found(window).mid(1), rows);
     }
 
-    database().drop_columns(tables::korvelgz, {"公积金K"});
+    drop_declared_columns(database(), tables::korvelgz, {"公积金K"});
     EXPECT_THAT(found(window).mid(1), ElementsAre("张三|00001|6000.00"));
     EXPECT_THAT(dialogs.take_texts(), ElementsAre("没有工资项目【公积金】，请重新设定数值范围！"));
     window.tick("Check2", false);

@@ -1,3 +1,4 @@
+#include "model/schema.h"
 #include "support/two_years.h"
 #include "ui/grid.h"
 
@@ -86,7 +87,7 @@ TEST_F(PayoutTest, FindsRowsAgainInReplacedData)
 
     Table restored = database().load(tables::korvelgz);
     restored.remove(0);
-    database().replace(tables::korvelgz, restored);
+    replace_declared_table(database(), tables::korvelgz, restored);
     toggle(window, 0);
     toggle(window, 2);
     toggle(window, 4);

@@ -506,20 +506,14 @@ void Database::add_columns(const QString& table, const Columns& columns)
     });
 }
 
-void Database::drop_columns(const QString& table, const QStringList& names)
+void Database::rearrange_columns(const QString& table, const Columns& columns)
 {
-    QStringList kept = names_of(columns(table));
-    kept.removeIf([&](const QString& name) { return contains_column_name(names, name); });
-    rearrange_columns(table, kept);
-}
-
-void Database::rearrange_columns(const QString& table, const QStringList& names)
-{
-    const Columns present = columns(table);
-    Columns wanted;
+    const Columns present = this->columns(table);
+    const QStringList names = names_of(columns);
+    Columns found;
     for (const QString& name : names)
-        wanted << sql::find_column(present, name);
-    if (wanted == present)
+        found << sql::find_column(present, name);
+    if (found == present)
         return;
 
     QStringList indexes;
@@ -532,7 +526,7 @@ void Database::rearrange_columns(const QString& table, const QStringList& names)
     }
     writing(table, [&] {
         const QString successor = unused_name(table + "_rearranged");
-        execute(table_statement(successor, wanted));
+        execute(table_statement(successor, columns));
         // The identities of deleted rows stay used.
         auto sequence = sql::prepare(*connection_, "INSERT INTO sqlite_sequence SELECT ?, seq FROM "
                                                    "sqlite_sequence WHERE name = ?");

@@ -145,11 +145,9 @@ public:
     bool has_column(const QString& table, const QString& column) const;
     /// Appends those that the table lacks, in this order.
     void add_columns(const QString& table, const Columns& columns);
-    /// Drops those that the table has.
-    void drop_columns(const QString& table, const QStringList& names);
-    /// Leaves the table with exactly these of its columns, in this order, and all their values. The indexes
-    /// of the columns that go go with them.
-    void rearrange_columns(const QString& table, const QStringList& names);
+    /// Rebuilds the table with exactly these of its columns, in this order, as defined here, and all their
+    /// values. The indexes of the columns that go go with them.
+    void rearrange_columns(const QString& table, const Columns& columns);
 
     // Reading
 
