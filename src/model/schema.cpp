@@ -200,6 +200,21 @@ QString stored_name(const Columns& present, const QString& name)
     return found->name;
 }
 
+/// The columns of the table under these names, as `declared_column` defines them: the one place where a
+/// table of the data folder gets its definitions.
+Columns declared_columns(const QString& table, const QStringList& names)
+{
+    Columns columns;
+    for (const QString& name : names) {
+        std::optional<Column> column = declared_column(table, name);
+        if (!column)
+            throw std::logic_error("the program declares no column " + name.toStdString() + " in " +
+                                   table.toStdString());
+        columns << *std::move(column);
+    }
+    return columns;
+}
+
 /// The clerk's own earnings end in ZY, the deductions in K or ZK.
 bool is_item_name(const QString& name)
 {
@@ -312,19 +327,6 @@ Columns feature_columns(const QString& table, const Features& on)
     for (const Column& column : computed_columns(table, on)) {
         if (!columns.contains(column))
             columns << column;
-    }
-    return columns;
-}
-
-Columns declared_columns(const QString& table, const QStringList& names)
-{
-    Columns columns;
-    for (const QString& name : names) {
-        std::optional<Column> column = declared_column(table, name);
-        if (!column)
-            throw std::logic_error("the program declares no column " + name.toStdString() + " in " +
-                                   table.toStdString());
-        columns << *std::move(column);
     }
     return columns;
 }

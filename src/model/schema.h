@@ -43,11 +43,9 @@ QStringList declared_indexes(const QString& table);
 Columns feature_columns(const QString& table, const Features& on);
 
 // A table of the data folder is made, widened and rebuilt only through these: the caller names the table and
-// the columns, and the declaration defines them. So a folder that the program writes passes its own check.
+// the columns, and the declaration defines them. So a folder that the program writes passes its own check. A
+// name that the declaration does not know for the table is a fault of the program, a `std::logic_error`.
 
-/// The columns of the table under these names, as `declared_column` defines them. A name that the declaration
-/// does not know for the table is a fault of the program, thrown as `std::logic_error`.
-Columns declared_columns(const QString& table, const QStringList& names);
 /// Creates the table, with its indexes, unless it exists: with these columns or, when none are named, with
 /// those that it is made with.
 void create_declared_table(Database& database, const QString& table, const QStringList& names = {});
