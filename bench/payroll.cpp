@@ -32,13 +32,13 @@ void create_items(Session& session)
     Database& database = session.database();
     const auto add_amounts = [&](const QStringList& names) {
         for (const QString& name : names)
-            database.add_columns(tables::korvelgz, {Column::amount(name)});
+            add_declared_columns(database, tables::korvelgz, {name});
     };
     for (const StandardEarning& earning : standard_earnings())
         add_standard_earning(database, earning.column);
     add_amounts(other_earnings + QStringList{col::gross_pay});
     add_amounts(standard_deductions() + other_deductions + QStringList{col::deductions, col::net_pay});
-    database.add_columns(tables::korvelgz, tail_columns());
+    add_declared_columns(database, tables::korvelgz, names_of(tail_columns()));
     session.gz_qjblsds = true;
 }
 

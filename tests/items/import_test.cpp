@@ -1,3 +1,4 @@
+#include "model/schema.h"
 #include "platform/workbooks/xl5_export.h"
 #include "support/window_fixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(Import, NothingIsWrittenOverAMonthThatHasChanged)
     hire_two();
     const Driver window = open_import();
     const std::function<void()> changes[] = {
-        [&] { database().add_columns(tables::korvelgz, {Column::amount("福利Y")}); },
+        [&] { add_declared_columns(database(), tables::korvelgz, {col::welfare}); },
         [&] {
             Table rows = session().salary_rows();
             rows[1].set("公积金K", 21_d);

@@ -1,4 +1,5 @@
 #include "model/items.h"
+#include "model/schema.h"
 #include "shell/commands.h"
 #include "support/sqlite_tool.h"
 #include "support/window_fixture.h"
@@ -229,7 +230,7 @@ TEST_F(ItemWindows, ARunDropsTheColumnsOfSwitchedOffFeaturesOnlyWhenTheyHoldNoth
 {
     create_items({"底薪ZY", "绩效工资ZY"});
     for (const QString& table : {tables::korvelgz, tables::korvelry})
-        database().add_columns(table, {attendance_days_column()});
+        add_declared_columns(database(), table, {col::attendance_days});
     add_rows(tables::korvelgz, "工资日期|姓名|底薪ZY", {"2013年01月|张三|0.01"});
     add_rows(tables::korvelry, "姓名|出勤天数", {"张三|21"});
     const Driver window = open_creation();

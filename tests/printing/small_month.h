@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/schema.h"
 #include "support/window_fixture.h"
 #include "support/workbook_reader.h"
 
@@ -33,7 +34,7 @@ protected:
 
     void record_attendance_days()
     {
-        database().add_columns(tables::korvelgz, {Column::number(col::attendance_days, 16, 1)});
+        add_declared_columns(database(), tables::korvelgz, {col::attendance_days});
         switch_on({.sfycqtsjl1 = true});
         Table rows = session().salary_rows();
         for (const Row row : rows)

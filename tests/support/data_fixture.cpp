@@ -25,20 +25,19 @@ void DataTest::reopen()
 void DataTest::create_items(const QStringList& columns)
 {
     database().transaction([&] {
-        Columns deductions;
+        QStringList deductions;
         for (const QString& name : columns) {
             if (find_standard_earning(name))
                 add_standard_earning(database(), name);
             else if (is_other_earning(name))
-                database().add_columns(tables::korvelgz, {Column::amount(name)});
+                add_declared_columns(database(), tables::korvelgz, {name});
             else
-                deductions << Column::amount(name);
+                deductions << name;
         }
-        database().add_columns(tables::korvelgz,
-                               Columns{Column::amount(col::gross_pay)} + deductions +
-                                   Columns{Column::amount(col::deductions), Column::amount(col::net_pay)} +
-                                   tail_columns());
-        database().add_columns(tables::korvelry, tail_columns().last(2));
+        add_declared_columns(database(), tables::korvelgz,
+                             QStringList{col::gross_pay} + deductions +
+                                 QStringList{col::deductions, col::net_pay} + names_of(tail_columns()));
+        add_declared_columns(database(), tables::korvelry, names_of(tail_columns().last(2)));
     });
     session().gz_qjblsds = has_income_tax(session().salary_columns());
 }
