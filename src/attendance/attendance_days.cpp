@@ -172,11 +172,10 @@ bool is_recorded(const Session& session, const ShownRow& shown, QDate date)
     const int day = date.day();
     const Filter in_its_month =
         in_month(session.database(), tables::kq_gzzk, SalaryMonth{date.year(), date.month()}.text());
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows current(attendance_rows(session, shown.employee, {col::name, col::number}), employees);
-    const EmployeeRows of_month(load_rows_of(session.database(), tables::kq_gzzk, in_its_month,
-                                             shown.employee, cells_of_day(day) << col::name << col::number),
-                                employees);
+    const EmployeeRows current(attendance_rows(session, shown.employee, {col::name, col::number}));
+    const EmployeeRows of_month =
+        current.alongside(load_rows_of(session.database(), tables::kq_gzzk, in_its_month, shown.employee,
+                                       cells_of_day(day) << col::name << col::number));
     const auto own = current.table().find([&](ConstRow row) { return row.id() == shown.id; });
     const std::optional<ConstRow> row = own ? of_month.partner(current, current.table()[*own]) : std::nullopt;
     if (!row)

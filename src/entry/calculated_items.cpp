@@ -78,10 +78,10 @@ void save_calculated_input(Session& session, const CalculatedItem& item, const Q
         const QStringList columns{item.earning, item.inputs[0].column, item.inputs[1].column};
         for (const QString& needed : columns)
             refuse_deleted_item(session, needed);
-        const auto employees = std::make_shared<EmployeeRegister>();
-        EmployeeRows salary(entered_rows(session, tables::korvelgz, columns), employees);
-        EmployeeRows staff(is_standing(item, column) ? staff_rows_with(database, column) : Table(), employees,
-                           EmployeeRows::one_record);
+        EmployeeRows salary(entered_rows(session, tables::korvelgz, columns));
+        EmployeeRows staff =
+            salary.alongside(is_standing(item, column) ? staff_rows_with(database, column) : Table(),
+                             EmployeeRows::one_record);
         const auto write = [&](Row row, ConstRow from) {
             copy_and_compute(row, from);
             if (const std::optional<Row> record = staff.partner(salary, row))

@@ -179,17 +179,17 @@ void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, con
 {
     Database& database = session.database();
     database.transaction([&] {
-        const auto employees = std::make_shared<EmployeeRegister>();
-        EmployeeRows salary(rows_of(session, employee), employees);
+        EmployeeRows salary(rows_of(session, employee));
         if (salary.table().empty())
             return;
         const Row row = salary.changeable_table()[listed_row(salary.table(), listed)];
         write_values(row, values);
         salary.save(database);
         if (values.contains(col::attendance_days)) {
-            EmployeeRows staff(load_rows_of(database, tables::korvelry, {}, employee,
-                                            {col::name, col::number, col::attendance_days}),
-                               employees, EmployeeRows::one_record);
+            EmployeeRows staff =
+                salary.alongside(load_rows_of(database, tables::korvelry, {}, employee,
+                                              {col::name, col::number, col::attendance_days}),
+                                 EmployeeRows::one_record);
             if (const std::optional<Row> record = staff.partner(salary, row))
                 write_values(*record, {{col::attendance_days, values[col::attendance_days]}});
             staff.save(database);

@@ -39,10 +39,10 @@ void save_item_values(Session& session, const QString& column, const Table& valu
     Database& database = session.database();
     database.transaction([&] {
         refuse_deleted_item(session, column);
-        const auto employees = std::make_shared<EmployeeRegister>();
-        EmployeeRows salary(entered_rows(session, tables::korvelgz, {column}), employees);
-        EmployeeRows staff(column == col::attendance_days ? staff_rows_with(database, column) : Table(),
-                           employees, EmployeeRows::one_record);
+        EmployeeRows salary(entered_rows(session, tables::korvelgz, {column}));
+        EmployeeRows staff =
+            salary.alongside(column == col::attendance_days ? staff_rows_with(database, column) : Table(),
+                             EmployeeRows::one_record);
         const auto write = [&](Row row, ConstRow entered) {
             const Decimal value = entered.number(item_value_column);
             row.set_if_present(column, value);

@@ -59,12 +59,11 @@ void write_sums(Session& session, PieceMode mode, const Table& rows, const RowPr
     };
     // An employee's product lines of the month are his as a whole, as his staff record is: they go with his
     // first salary row, through his first line.
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows lines(rows, employees, EmployeeRows::one_record);
-    EmployeeRows salary(
-        entered_rows(session, tables::korvelgz, {col::pieces, col::piece_pay, col::piece_rate}), employees);
-    EmployeeRows staff(staff_rows_with(session.database(), col::piece_rate), employees,
-                       EmployeeRows::one_record);
+    const EmployeeRows lines(rows, EmployeeRows::one_record);
+    EmployeeRows salary = lines.alongside(
+        entered_rows(session, tables::korvelgz, {col::pieces, col::piece_pay, col::piece_rate}));
+    EmployeeRows staff =
+        lines.alongside(staff_rows_with(session.database(), col::piece_rate), EmployeeRows::one_record);
     for (const ConstRow line : rows) {
         const PieceSums sums = sums_of(line);
         for (EmployeeRows* table : {&salary, &staff}) {

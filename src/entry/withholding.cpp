@@ -34,9 +34,8 @@ void tick_items(Table& list, const Database& database, bool when_missing)
 void tick_employees(Table& list, const Database& database, bool when_missing)
 {
     const bool remembered = database.has_table(tables::grsds_ygjz);
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows kept(remembered ? database.load(tables::grsds_ygjz) : Table(), employees);
-    const EmployeeRows lines(list, employees);
+    const EmployeeRows kept(remembered ? database.load(tables::grsds_ygjz) : Table());
+    const EmployeeRows lines = kept.alongside(list);
     for (const Row row : list) {
         const std::optional<ConstRow> earlier = kept.partner(lines, row);
         row.set(ticked, earlier ? earlier->flag(ticked) : when_missing || !remembered);
@@ -139,7 +138,7 @@ void write_taxes(const Database& database, EmployeeRows& salary, const Table& it
     Table& rows = salary.changeable_table();
     for (const Row row : rows)
         row.set(col::income_tax, Decimal());
-    const TaxedRows taxed = taxed_rows(salary, EmployeeRows(employees, salary.employee_register()), progress);
+    const TaxedRows taxed = taxed_rows(salary, salary.alongside(employees), progress);
     for (const int first : taxed.first_rows) {
         Decimal income;
         for (const int row : taxed.rows_of_first[first])
@@ -191,10 +190,8 @@ std::optional<Decimal> proposed_income_tax(const Session& session, const Employe
 {
     const TaxRates rates = load_tax_rates(session.database());
     const TaxBase base(item_list(session, false), rates.allowance);
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows salary(session.salary_rows(QStringList{col::name, col::number} + base.columns()),
-                              employees);
-    const EmployeeRows listed(employee_list(session.database(), salary.table(), false), employees);
+    const EmployeeRows salary(session.salary_rows(QStringList{col::name, col::number} + base.columns()));
+    const EmployeeRows listed = salary.alongside(employee_list(session.database(), salary.table(), false));
     const TaxedRows taxed = taxed_rows(salary, listed);
     // The batch's tax of the shown row, with the amounts typed in place of its stored ones.
     for (const int first : taxed.first_rows) {

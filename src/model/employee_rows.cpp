@@ -2,6 +2,8 @@
 
 #include "platform/tables/database.h"
 
+#include <stdexcept>
+
 namespace korvel {
 
 Employee EmployeeRegister::add(const EmployeeKey& key, Employee likely)
@@ -22,8 +24,14 @@ std::optional<Employee> EmployeeRegister::find(const EmployeeKey& key) const
     return found == numbers_.cend() ? std::nullopt : std::optional(*found);
 }
 
-EmployeeRows::EmployeeRows(Table rows) : EmployeeRows(std::move(rows), std::make_shared<EmployeeRegister>())
+EmployeeRows::EmployeeRows(Table rows, Kind kind)
+    : EmployeeRows(std::move(rows), std::make_shared<EmployeeRegister>(), kind)
 {
+}
+
+EmployeeRows EmployeeRows::alongside(Table rows, Kind kind) const
+{
+    return {std::move(rows), register_, kind};
 }
 
 EmployeeRows::EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees, Kind kind)
@@ -89,6 +97,8 @@ std::optional<Row> EmployeeRows::nth(Employee employee, int occurrence)
 
 std::optional<EmployeeRow> EmployeeRows::place_of_partner(const EmployeeRows& other, ConstRow row) const
 {
+    if (other.register_ != register_)
+        throw std::logic_error("rows that were not made alongside each other cannot be paired");
     const EmployeeRow place = other.place(row);
     if (place.occurrence > 0 && (kind_ == one_record || other.kind_ == one_record))
         return std::nullopt;

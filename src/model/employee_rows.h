@@ -45,13 +45,12 @@ public:
     /// The staff table keeps one record for each employee, whatever the month: his first row there.
     enum Kind { month_rows, one_record };
 
-    explicit EmployeeRows(Table rows = {});
-    /// Numbers the employees of the rows in a register that other tables share.
-    EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees, Kind kind = month_rows);
+    explicit EmployeeRows(Table rows = {}, Kind kind = month_rows);
+    /// Rows of another table or month that are to go with these: their employees are numbered in the same
+    /// register, which is the only way to rows that `partner` can pair.
+    EmployeeRows alongside(Table rows, Kind kind = month_rows) const;
 
     const Table& table() const { return rows_; }
-    /// For another table whose rows are to go with these.
-    const std::shared_ptr<EmployeeRegister>& employee_register() const { return register_; }
     /// For a step between programs that changes values in place. It must not add, remove or move rows.
     Table& changeable_table() { return rows_; }
     const EmployeeKey& key(ConstRow row) const { return register_->key(employee(row)); }
@@ -68,7 +67,8 @@ public:
 
     /// The one rule that pairs an employee's rows: his n-th row of one table goes with his n-th row of
     /// another, and of another month; a record of the staff table goes only with his first row. A row without
-    /// a partner takes nothing from it and gives nothing to it.
+    /// a partner takes nothing from it and gives nothing to it. The other rows must have been made alongside
+    /// these, or alongside the same rows: any others are a fault of the program.
     std::optional<ConstRow> partner(const EmployeeRows& other, ConstRow row) const;
     std::optional<Row> partner(const EmployeeRows& other, ConstRow row);
 
@@ -84,6 +84,8 @@ public:
     void save(Database& database);
 
 private:
+    EmployeeRows(Table rows, std::shared_ptr<EmployeeRegister> employees, Kind kind);
+
     /// A number that no row has, for a key that the register does not know.
     static constexpr Employee nobody{-1};
 

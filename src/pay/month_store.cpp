@@ -38,9 +38,8 @@ EmployeeRows load_previous_performance(const Database& database, const Month& mo
         if (is_superior_column(column))
             names << column.name;
     }
-    return {database.load(tables::jx_gzzk,
-                          in_month(database, tables::jx_gzzk, month.period.previous().text()), names),
-            month.employees};
+    return month.salary.alongside(database.load(
+        tables::jx_gzzk, in_month(database, tables::jx_gzzk, month.period.previous().text()), names));
 }
 
 /// Goes back through the months that are stored, and only as far as someone's pay depends on it. The
@@ -64,10 +63,9 @@ QHash<int, SalaryMonth> find_last_sales(const Database& database, const Month& m
         // Each row looks back on its own partners.
         const bool loaded_before = previous && earlier == month.period.previous();
         const EmployeeRows loaded =
-            loaded_before
-                ? EmployeeRows()
-                : EmployeeRows(database.load(tables::jx_gzzk, stored->in_month(text), sales_columns),
-                               month.employees);
+            loaded_before ? EmployeeRows()
+                          : month.salary.alongside(
+                                database.load(tables::jx_gzzk, stored->in_month(text), sales_columns));
         const EmployeeRows& rows = loaded_before ? *previous : loaded;
         const SalesReader sales_of(rows.table());
         open.removeIf([&](auto idle) {
@@ -88,9 +86,8 @@ void load_performance(const Database& database, const QString& salary_month, Mon
     QStringList names = names_of(database.columns(tables::jx_gzzk));
     names.removeIf(
         [](const QString& name) { return name.compare(col::jx::customers, Qt::CaseInsensitive) == 0; });
-    month.performance = {
-        database.load(tables::jx_gzzk, in_month(database, tables::jx_gzzk, salary_month), names),
-        month.employees};
+    month.performance = month.salary.alongside(
+        database.load(tables::jx_gzzk, in_month(database, tables::jx_gzzk, salary_month), names));
     const bool growth = month.performance_rules.find(measures_growth).has_value();
     if (growth)
         month.previous_performance = load_previous_performance(database, month);
@@ -100,11 +97,12 @@ void load_performance(const Database& database, const QString& salary_month, Mon
 void load_attendance(const Database& database, const QString& salary_month, Month& month)
 {
     month.attendance_rules = database.load(tables::kq_jcsj);
-    month.attendance = {database.load(tables::kq_gzzk, in_month(database, tables::kq_gzzk, salary_month),
-                                      names_of(attendance_sum_columns())),
-                        month.employees};
-    month.staff = {database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}),
-                   month.employees, EmployeeRows::one_record};
+    month.attendance = month.salary.alongside(database.load(tables::kq_gzzk,
+                                                            in_month(database, tables::kq_gzzk, salary_month),
+                                                            names_of(attendance_sum_columns())));
+    month.staff = month.salary.alongside(
+        database.load(tables::korvelry, {}, key_columns + QStringList{col::daily_rate}),
+        EmployeeRows::one_record);
 }
 
 } // namespace
@@ -112,10 +110,9 @@ void load_attendance(const Database& database, const QString& salary_month, Mont
 Month load_month(Database& database, const QString& salary_month, const Features& on)
 {
     add_computed_columns(database, on);
-    Month month;
-    month.period = SalaryMonth::of(salary_month);
-    month.on = on;
-    month.salary = {load_salary(database, salary_month), month.employees};
+    Month month{.period = SalaryMonth::of(salary_month),
+                .on = on,
+                .salary = EmployeeRows(load_salary(database, salary_month))};
     if (on.sfyhsjxgz1)
         load_performance(database, salary_month, month);
     if (on.sfyhskqzl1)

@@ -168,12 +168,10 @@ std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow
     if (rule.empty())
         return std::nullopt;
     const QString month_before = SalaryMonth::of(session.gz_qjbl1).previous().text();
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows current(performance_rows(session, shown.employee), employees);
-    const EmployeeRows previous(load_rows_of(session.database(), tables::jx_gzzk,
-                                             in_month(session.database(), tables::jx_gzzk, month_before),
-                                             shown.employee),
-                                employees);
+    const EmployeeRows current(performance_rows(session, shown.employee));
+    const EmployeeRows previous = current.alongside(
+        load_rows_of(session.database(), tables::jx_gzzk,
+                     in_month(session.database(), tables::jx_gzzk, month_before), shown.employee));
     const auto row = current.table().find([&](ConstRow each) { return each.id() == shown.id; });
     const std::optional<ConstRow> own = row ? std::optional(current.table()[*row]) : std::nullopt;
     return performance_pay(PerformanceRule::of(rule[0]),

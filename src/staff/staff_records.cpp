@@ -104,9 +104,9 @@ ChosenRows chosen_rows(const Session& session, const ShownRow& line)
 {
     const Table staff = rows_of_employee(session, tables::korvelry, line.employee);
     ChosenRows chosen{line.employee, staff.empty() ? 0 : staff[0].id()};
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows salary(rows_of_employee(session, tables::korvelgz, line.employee), employees);
-    const EmployeeRows performance(rows_of_employee(session, tables::jx_gzzk, line.employee), employees);
+    const EmployeeRows salary(rows_of_employee(session, tables::korvelgz, line.employee));
+    const EmployeeRows performance =
+        salary.alongside(rows_of_employee(session, tables::jx_gzzk, line.employee));
     // A row that has gone since the list was shown stands for none, and so does its partner.
     if (const std::optional<int> row =
             salary.table().find([&](ConstRow each) { return each.id() == line.id; })) {

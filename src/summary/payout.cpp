@@ -55,9 +55,8 @@ bool record_as_opened(Database& database, const QString& month)
 /// second salary row. Row ids would not do: a restore can replace the data while the list is shown.
 std::optional<int> find_again(const Table& salary_rows, ConstRow listed)
 {
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows list(listed.table(), employees);
-    const EmployeeRows stored(salary_rows, employees);
+    const EmployeeRows list(listed.table());
+    const EmployeeRows stored = list.alongside(salary_rows);
     const std::optional<ConstRow> row = stored.partner(list, listed);
     return row ? std::optional(row->index()) : std::nullopt;
 }

@@ -171,9 +171,8 @@ PrintLayout free_layout(const Table& view, const LayoutRule& rule)
 /// month goes with his n-th, and his sums over a year with his first.
 QStringList categories_in(const Table& salary_rows, const Table& view)
 {
-    const auto employees = std::make_shared<EmployeeRegister>();
-    const EmployeeRows viewed(view, employees);
-    const EmployeeRows salary(salary_rows, employees);
+    const EmployeeRows viewed(view);
+    const EmployeeRows salary = viewed.alongside(salary_rows);
     QStringList categories;
     for (const ConstRow row : viewed.table()) {
         const std::optional<ConstRow> partner = salary.partner(viewed, row);
