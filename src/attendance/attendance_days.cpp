@@ -91,11 +91,9 @@ void write_and_sum(Session& session, const ShownRow& shown, const Cells& cells)
     kq_hjyjlcs1(rows, month, today());
     const bool behind = rows.table().sum(col::attendance_days) != stored_days;
 
-    for (const Row row : rows.all(shown.employee)) {
-        if (row.id() != shown.id)
-            continue;
+    if (const std::optional<int> row = rows.table().find(is_shown(shown))) {
         for (const auto& [cell, value] : cells)
-            row.set(cell, value);
+            rows.changeable_table()[*row].set(cell, value);
     }
     kq_hjyjlcs1(rows, month, today());
     rows.save(session.database());
@@ -148,17 +146,19 @@ void create_attendance_rows(Session& session)
     session.database().append(tables::kq_gzzk, rows);
 }
 
-Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns)
+Table attendance_rows(const Session& session, const EmployeeKey& employee, QStringList columns)
 {
+    for (const QString& key : {col::name, col::number}) {
+        if (!columns.isEmpty() && !contains_column_name(columns, key))
+            columns << key;
+    }
     return load_rows_of(session.database(), tables::kq_gzzk, session.in_salary_month(tables::kq_gzzk),
                         employee, columns);
 }
 
 Table shown_attendance_row(const Session& session, const ShownRow& shown, const QStringList& columns)
 {
-    return attendance_rows(session, shown.employee, columns).filtered([&](ConstRow row) {
-        return row.id() == shown.id;
-    });
+    return attendance_rows(session, shown.employee, columns).filtered(is_shown(shown));
 }
 
 Decimal daily_hours(const Database& database, const QString& category)
@@ -176,7 +176,7 @@ bool is_recorded(const Session& session, const ShownRow& shown, QDate date)
     const EmployeeRows of_month =
         current.alongside(load_rows_of(session.database(), tables::kq_gzzk, in_its_month, shown.employee,
                                        cells_of_day(day) << col::name << col::number));
-    const auto own = current.table().find([&](ConstRow row) { return row.id() == shown.id; });
+    const auto own = current.table().find(is_shown(shown));
     const std::optional<ConstRow> row = own ? of_month.partner(current, current.table()[*own]) : std::nullopt;
     if (!row)
         return false;
@@ -189,7 +189,7 @@ void record_attendance_day(Session& session, const ShownRow& shown, QDate date, 
                            const Ask& ask)
 {
     const Table stored = attendance_rows(session, shown.employee, cells_of_day(date.day()) << col::category)
-                             .filtered([&](ConstRow row) { return row.id() == shown.id; });
+                             .filtered(is_shown(shown));
     if (stored.empty())
         throw Refusal("本月已经没有该员工的考勤资料，请重新打开本窗口！");
     const Decimal full_day = daily_hours(session.database(), stored[0].text(col::category));

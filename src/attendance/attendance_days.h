@@ -10,8 +10,8 @@ namespace korvel {
 /// Gives a month without attendance rows one for each salary row. They are created only this once.
 void create_attendance_rows(Session& session);
 
-/// The employee's attendance rows of the salary month, with the named columns.
-Table attendance_rows(const Session& session, const EmployeeKey& employee, const QStringList& columns);
+/// The employee's attendance rows of the salary month, with the named columns and those of the key.
+Table attendance_rows(const Session& session, const EmployeeKey& employee, QStringList columns);
 /// The row that a window shows, while it is still the employee's of the salary month; else none.
 Table shown_attendance_row(const Session& session, const ShownRow& shown, const QStringList& columns);
 

@@ -55,8 +55,8 @@ QList<Value> cells_until(int last_day, const Session& session, const ShownRow& s
         names << group.day_name(day);
     const Table rows = shown_attendance_row(session, shown, names);
     QList<Value> cells;
-    for (int index = 0; index < last_day && !rows.empty(); ++index)
-        cells << rows[0].value(index);
+    for (int day = 1; day <= last_day && !rows.empty(); ++day)
+        cells << rows[0].value(group.day_name(day));
     return cells;
 }
 

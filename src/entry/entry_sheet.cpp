@@ -138,9 +138,9 @@ Table rows_of(const Session& session, const EmployeeKey& employee)
 }
 
 /// Of the employee's rows, the one that the list showed, while it is still his; else his first.
-int listed_row(const Table& rows, RowId listed)
+int listed_row(const Table& rows, const EmployeeKey& employee, RowId listed)
 {
-    return rows.find([listed](ConstRow row) { return row.id() == listed; }).value_or(0);
+    return rows.find(is_shown({employee, listed})).value_or(0);
 }
 
 void write_values(Row row, const EntryValues& values)
@@ -166,13 +166,13 @@ Table load_sheet(const Session& session, const EmployeeKey& employee, RowId list
     Table rows = rows_of(session, employee);
     if (rows.empty())
         rows.append();
-    return rows.rows_at({listed_row(rows, listed)});
+    return rows.rows_at({listed_row(rows, employee, listed)});
 }
 
 bool is_first_row(const Session& session, const EmployeeKey& employee, RowId listed)
 {
     const Table rows = rows_of(session, employee);
-    return rows.empty() || listed_row(rows, listed) == 0;
+    return rows.empty() || listed_row(rows, employee, listed) == 0;
 }
 
 void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, const EntryValues& values)
@@ -182,7 +182,7 @@ void save_sheet(Session& session, const EmployeeKey& employee, RowId listed, con
         EmployeeRows salary(rows_of(session, employee));
         if (salary.table().empty())
             return;
-        const Row row = salary.changeable_table()[listed_row(salary.table(), listed)];
+        const Row row = salary.changeable_table()[listed_row(salary.table(), employee, listed)];
         write_values(row, values);
         salary.save(database);
         if (values.contains(col::attendance_days)) {

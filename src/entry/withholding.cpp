@@ -192,19 +192,21 @@ std::optional<Decimal> proposed_income_tax(const Session& session, const Employe
     const TaxBase base(item_list(session, false), rates.allowance);
     const EmployeeRows salary(session.salary_rows(QStringList{col::name, col::number} + base.columns()));
     const EmployeeRows listed = salary.alongside(employee_list(session.database(), salary.table(), false));
+    const std::optional<int> shown_row = salary.table().find(is_shown({employee, shown}));
+    if (!shown_row)
+        return std::nullopt;
     const TaxedRows taxed = taxed_rows(salary, listed);
     // The batch's tax of the shown row, with the amounts typed in place of its stored ones.
     for (const int first : taxed.first_rows) {
         const QList<int>& rows = taxed.rows_of_first[first];
-        const auto is_shown = [&](int row) { return salary.table()[row].id() == shown; };
-        if (salary.key(salary.table()[first]) != employee || std::ranges::none_of(rows, is_shown))
+        if (!rows.contains(*shown_row))
             continue;
-        if (!is_shown(first))
+        if (first != *shown_row)
             return Decimal();
         Decimal income;
         for (const int row : rows) {
             income += base.income([&](const QString& column) {
-                return is_shown(row) ? amounts.value(column) : stored_amount(salary.table()[row], column);
+                return row == *shown_row ? amounts.value(column) : stored_amount(salary.table()[row], column);
             });
         }
         return tax_for_base(base.of_income(income), rates).never_negative();

@@ -28,6 +28,11 @@ size_t qHash(const EmployeeKey& key, size_t seed)
     return qHashMulti(seed, key.name, key.number);
 }
 
+RowTest is_shown(const ShownRow& shown)
+{
+    return [shown](ConstRow row) { return row.id() == shown.id && EmployeeKey::of(row) == shown.employee; };
+}
+
 KeyReader::KeyReader(const Table& table) : name_(table.field(col::name)), number_(table.field(col::number)) {}
 
 EmployeeKey KeyReader::operator()(ConstRow row) const

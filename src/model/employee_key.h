@@ -38,6 +38,10 @@ struct ShownRow {
     static ShownRow of(ConstRow row) { return {EmployeeKey::of(row), row.id()}; }
 };
 
+/// Finds again the row that a window showed: the row of its id, while that is still the employee's. After a
+/// restore, or once his key has changed, the same id may be someone else's row.
+RowTest is_shown(const ShownRow& shown);
+
 /// `EmployeeKey::of` for the rows of one table, whose columns it finds once.
 class KeyReader {
 public:

@@ -58,9 +58,7 @@ Table performance_rows(const Session& session, const EmployeeKey& employee)
 
 Table shown_performance_row(const Session& session, const ShownRow& shown)
 {
-    return performance_rows(session, shown.employee).filtered([&](ConstRow row) {
-        return row.id() == shown.id;
-    });
+    return performance_rows(session, shown.employee).filtered(is_shown(shown));
 }
 
 Table post_holders(const Session& session, const QString& post, const QStringList& columns)
@@ -172,7 +170,7 @@ std::optional<PerformancePay> preview_pay(const Session& session, const ShownRow
     const EmployeeRows previous = current.alongside(
         load_rows_of(session.database(), tables::jx_gzzk,
                      in_month(session.database(), tables::jx_gzzk, month_before), shown.employee));
-    const auto row = current.table().find([&](ConstRow each) { return each.id() == shown.id; });
+    const auto row = current.table().find(is_shown(shown));
     const std::optional<ConstRow> own = row ? std::optional(current.table()[*row]) : std::nullopt;
     return performance_pay(PerformanceRule::of(rule[0]),
                            Achievement::of(own, own ? previous.partner(current, *own) : std::nullopt));

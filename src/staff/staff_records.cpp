@@ -13,12 +13,6 @@ RowTest belongs_to(const EmployeeKey& key)
     return [key](ConstRow row) { return EmployeeKey::of(row) == key; };
 }
 
-/// The key is tested too, since after a restore the same identity may be someone else's row.
-RowTest is_row(RowId id, const EmployeeKey& key)
-{
-    return [id, key](ConstRow row) { return row.id() == id && EmployeeKey::of(row) == key; };
-}
-
 /// All that a staff window may touch of a table.
 Table rows_in_reach(const Session& session, const QString& table)
 {
@@ -108,8 +102,7 @@ ChosenRows chosen_rows(const Session& session, const ShownRow& line)
     const EmployeeRows performance =
         salary.alongside(rows_of_employee(session, tables::jx_gzzk, line.employee));
     // A row that has gone since the list was shown stands for none, and so does its partner.
-    if (const std::optional<int> row =
-            salary.table().find([&](ConstRow each) { return each.id() == line.id; })) {
+    if (const std::optional<int> row = salary.table().find(is_shown(line))) {
         chosen.gzwz1 = line.id;
         if (const std::optional<ConstRow> paired = performance.partner(salary, salary.table()[*row]))
             chosen.jx_wz1 = paired->id();
@@ -139,17 +132,17 @@ void add_employee(Session& session, const StaffRecord& record)
 
 void modify_employee(Session& session, const ChosenRows& chosen, const StaffRecord& record)
 {
-    if (!rows_in_reach(session, tables::korvelry).find(is_row(chosen.weizhi, chosen.key)) &&
-        !rows_in_reach(session, tables::korvelgz).find(is_row(chosen.gzwz1, chosen.key)))
+    if (!rows_in_reach(session, tables::korvelry).find(is_shown({chosen.key, chosen.weizhi})) &&
+        !rows_in_reach(session, tables::korvelgz).find(is_shown({chosen.key, chosen.gzwz1})))
         throw Refusal("该员工的资料已经被删除或更改，本次修改没有保存！");
     session.database().transaction([&] {
         make_room_for_attendance_days(session);
-        rewrite(session, tables::korvelry, is_row(chosen.weizhi, chosen.key), IfMissing::skip,
+        rewrite(session, tables::korvelry, is_shown({chosen.key, chosen.weizhi}), IfMissing::skip,
                 [&](Row row) { write_record(row, record, row.index() + 1); });
-        rewrite(session, tables::korvelgz, is_row(chosen.gzwz1, chosen.key), IfMissing::skip, [&](Row row) {
-            write_record(row, record, salary_record_number(session.database(), row.id()));
-        });
-        rewrite(session, tables::jx_gzzk, is_row(chosen.jx_wz1, chosen.key), IfMissing::skip,
+        rewrite(
+            session, tables::korvelgz, is_shown({chosen.key, chosen.gzwz1}), IfMissing::skip,
+            [&](Row row) { write_record(row, record, salary_record_number(session.database(), row.id())); });
+        rewrite(session, tables::jx_gzzk, is_shown({chosen.key, chosen.jx_wz1}), IfMissing::skip,
                 [&](Row row) { write_performance(row, record); });
         replace_piece_rows(session, chosen.key, record);
     });

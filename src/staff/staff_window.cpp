@@ -57,7 +57,7 @@ void StaffWindow::show_stored(const ShownRow& line)
     if (!staff.empty())
         form_->show_row(staff[0]);
     // Without a staff row the salary row tells all it knows, or a save would overwrite his rates and account.
-    if (const std::optional<int> row = salary.find([&](ConstRow each) { return each.id() == line.id; }))
+    if (const std::optional<int> row = salary.find(is_shown(line)))
         form_->show_row(salary[*row], staff.empty() ? QStringList() : listed_columns);
 }
 

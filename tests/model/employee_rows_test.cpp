@@ -1,8 +1,7 @@
 #include "model/employee_rows.h"
 
 #include "model/names.h"
-
-#include <gmock/gmock.h>
+#include "support/data_fixture.h"
 
 namespace korvel {
 namespace {
@@ -52,6 +51,29 @@ TEST(EmployeeRows, RowsThatWereNotMadeAlongsideCannotBePaired)
     EXPECT_THROW(EmployeeRows(table).partner(salary, salary.table()[0]), std::logic_error);
     // Nor can a register be handed in from outside.
     static_assert(!std::is_constructible_v<EmployeeRows, Table, std::shared_ptr<EmployeeRegister>>);
+}
+
+using ShownRows = DataTest;
+
+TEST_F(ShownRows, AreFoundAgainByTheirIdWhileTheyAreStillTheEmployees)
+{
+    add_rows(tables::korvelry, "姓名|员工编号", {"张三 |1", "李四|2"});
+    const Table rows = database().load(tables::korvelry);
+    const RowId first = rows[0].id();
+    const RowId second = rows[1].id();
+    const struct {
+        ShownRow shown;
+        std::optional<int> found;
+    } cases[] = {
+        {{{"张三", "1"}, first}, 0},             // by the trimmed key
+        {{{"张三", "1"}, second}, std::nullopt}, // the id is another employee's row now
+        {{{"李四", "2"}, second}, 1},
+        {{{"李四", "2"}, second + first + 1}, std::nullopt}, // gone
+    };
+    for (const auto& [shown, found] : cases) {
+        SCOPED_TRACE((shown.employee.name + QString::number(shown.id)).toStdString());
+        EXPECT_EQ(rows.find(is_shown(shown)), found);
+    }
 }
 
 } // namespace
