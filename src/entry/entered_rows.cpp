@@ -41,14 +41,6 @@ Table staff_rows_with(const Database& database, const QString& column)
     return database.load(tables::korvelry, {}, key_and_present(database, tables::korvelry, {column}));
 }
 
-QStringList trimmed_key(ConstRow row, const QStringList& columns)
-{
-    QStringList key;
-    for (const QString& column : columns)
-        key << row.text(column).trimmed();
-    return key;
-}
-
 void write_by_id(Table& stored, const Table& shown, const std::function<bool(ConstRow, ConstRow)>& is_same,
                  const std::function<void(Row, ConstRow)>& write, const RowProgress& progress)
 {

@@ -23,9 +23,6 @@ Table entered_rows(const Session& session, const QString& table, const QStringLi
 /// The staff table with name, number and the column, if it has that.
 Table staff_rows_with(const Database& database, const QString& column);
 
-/// The texts of these columns, by which rows are matched.
-QStringList trimmed_key(ConstRow row, const QStringList& columns);
-
 /// Calls `write` for each shown row with the stored row of its row id, where `is_same` still takes that row
 /// for the one shown.
 void write_by_id(Table& stored, const Table& shown, const std::function<bool(ConstRow, ConstRow)>& is_same,

@@ -12,10 +12,20 @@ PieceMode other_mode(PieceMode mode)
     return mode == PieceMode::by_product ? PieceMode::by_hours : PieceMode::by_product;
 }
 
-QStringList row_key(ConstRow row)
-{
-    return trimmed_key(row, {col::name, col::number, col::piece::product, col::piece::size});
-}
+/// A product line is the employee's line of one product in one size.
+struct LineKey {
+    EmployeeKey employee;
+    QString product;
+    QString size;
+
+    static LineKey of(ConstRow row)
+    {
+        return {EmployeeKey::of(row), row.text(col::piece::product).trimmed(),
+                row.text(col::piece::size).trimmed()};
+    }
+
+    bool operator==(const LineKey&) const = default;
+};
 
 void compute_pay(Row row, PieceMode mode)
 {
@@ -26,7 +36,7 @@ void compute_pay(Row row, PieceMode mode)
 /// size.
 void copy_entered(Table& stored, const Table& entered, const QStringList& columns, PieceMode mode)
 {
-    const auto is_same = [](ConstRow row, ConstRow from) { return row_key(row) == row_key(from); };
+    const auto is_same = [](ConstRow row, ConstRow from) { return LineKey::of(row) == LineKey::of(from); };
     const auto copy = [&](Row row, ConstRow from) {
         for (const QString& column : columns)
             row.set(column, from.value(column));

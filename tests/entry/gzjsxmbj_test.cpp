@@ -87,6 +87,22 @@ TEST_F(Gzjsxmbj, SavingAProductSumsBothTablesForEveryone)
     EXPECT_THAT(stored(tables::korvelry, "每件工资标准Y"), ElementsAre("3.33", "20.00"));
 }
 
+TEST_F(Gzjsxmbj, ALineIsSavedWhileItIsStillOfItsEmployeeProductAndSize)
+{
+    add_products();
+    const Driver window = open("gzjsxmbj");
+    window.click_node({"计件工资项目编辑", "本期生产件数"});
+    window.choose("List1", "螺栓【M8】");
+    window.type_cell("Grid1", 0, "合格品数量", "10");
+    window.type_cell("Grid1", 1, "合格品数量", "4");
+    // Blanks around the key do not count; another size is another line.
+    sqlite3("UPDATE cpjjgzzk SET 姓名 = '张三 ', 规格 = ' M8' WHERE 姓名 = '张三' AND 产品名称 = '螺栓';"
+            "UPDATE cpjjgzzk SET 规格 = 'M10' WHERE 姓名 = '李四'");
+    window.press("保存");
+    EXPECT_THAT(stored(tables::cpjjgzzk, "姓名|规格|合格品数量|计件工资"),
+                ElementsAre("张三 | M8|10|30.00", "张三||5|20.00", "李四|M10|0|0.00"));
+}
+
 TEST_F(Gzjsxmbj, AUniformHourlyRateGoesToTheColumnOfTheCursor)
 {
     add_products();
