@@ -1,5 +1,6 @@
 #include "entry/grsdsslxg.h"
 
+#include "entry/tax_brackets.h"
 #include "model/names.h"
 #include "model/tax_table.h"
 #include "pay/income_tax.h"
@@ -42,7 +43,7 @@ grsdsslxg::grsdsslxg(const Context& context) : Window(context, "grsdsslxg", "个
 
 bool grsdsslxg::opening()
 {
-    const Table brackets = database().load(tables::gr_sds);
+    const Table brackets = load_tax_brackets(database());
     std::vector<GridColumn> columns;
     for (const Column& column : brackets.columns())
         columns.push_back(
@@ -61,10 +62,7 @@ void grsdsslxg::offer_preset(QCheckBox* box, QCheckBox* other, Table (*preset)()
         if (!box->isChecked())
             return;
         other->setChecked(false);
-        database().transaction([&] {
-            database().erase(tables::gr_sds);
-            database().append(tables::gr_sds, preset());
-        });
+        store_preset_brackets(database(), preset());
         reload();
     });
 }
@@ -80,22 +78,20 @@ void grsdsslxg::set_editing(bool editing)
 
 void grsdsslxg::reload()
 {
-    grid_->change([this](Table& shown) { shown = database().load(tables::gr_sds); });
+    grid_->change([this](Table& shown) { shown = load_tax_brackets(database()); });
 }
 
 void grsdsslxg::store_cell(int row, const QString& column)
 {
-    const Value value = grid_->table()[row].value(column);
-    change_stored(row, [&](Table& stored, int index) { stored[index].set(column, value); });
+    const ConstRow shown = grid_->table()[row];
+    store_bracket_value(database(), shown.id(), column, shown.value(column));
 }
 
 void grsdsslxg::add_row()
 {
     if (!confirm("您确定要表格后面增加一行吗？", title::sincere))
         return;
-    Table stored = database().load(tables::gr_sds);
-    stored.append();
-    database().save(stored);
+    add_tax_bracket(database());
     reload();
     grid_->set_current_row(grid_->table().size() - 1);
     grid_->setFocus();
@@ -106,18 +102,8 @@ void grsdsslxg::delete_row()
     if (!confirm("您确定要删除当前行吗？\n提示：执行后，该行的所有数据将被删除且不能恢复！", title::sincere))
         return;
     if (const std::optional<int> row = grid_->current_row())
-        change_stored(*row, [](Table& stored, int index) { stored.remove(index); });
+        delete_tax_bracket(database(), grid_->table()[*row].id());
     reload();
-}
-
-void grsdsslxg::change_stored(int row, const std::function<void(Table&, int)>& change)
-{
-    const RowId id = grid_->table()[row].id();
-    Table stored = database().load(tables::gr_sds);
-    if (const auto index = stored.find([id](ConstRow each) { return each.id() == id; })) {
-        change(stored, *index);
-        database().save(stored);
-    }
 }
 
 } // namespace korvel

@@ -22,8 +22,6 @@ private:
     void store_cell(int row, const QString& column);
     void add_row();
     void delete_row();
-    /// Changes the stored row that the grid shows in this place, if it is still there.
-    void change_stored(int row, const std::function<void(Table&, int)>& change);
 
     Grid* grid_ = new Grid("Grid1");
     QCheckBox* nine_levels_ = check_box("Check1", "九级超额累进税率表");
